@@ -1,0 +1,33 @@
+# Shared by ./play, ./test and .ci/run, which source it from the top of the repository.
+
+# install_packages GROUP...: installs what is missing of those groups of scripts/packages.txt.
+install_packages() {
+  local group package missing=()
+  for group in "$@"; do
+    for package in $(awk -v wanted="[$group]" \
+      '/^\[/ { group = $0; next } group == wanted && /^[a-z]/' scripts/packages.txt); do
+      dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+    done
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  if ! command -v apt-get >/dev/null; then
+    echo "This is not Debian. Install your system's form of: ${missing[*]}" >&2
+    return 0
+  fi
+  echo "Installing these packages: ${missing[*]}"
+  local as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [CMAKE-OPTION...]: configures and builds everything, which bakes the content too.
+build() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" --log-level=WARNING "$@" >/dev/null
+  cmake --build --preset "$preset"
+}
