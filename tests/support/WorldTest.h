@@ -33,7 +33,8 @@ class WorldTest : public testing::Test {
     RunFrames(static_cast<int>(std::lround(seconds * engine::Time::FramesPerSecond)));
   }
   // Objects from a description in the form of a prefab.
-  static engine::Ref<engine::Object> Make(std::string_view json, const engine::AnyObject& parent = {}) {
+  static engine::Ref<engine::Object> Make(std::string_view json,
+                                          const engine::AnyObject& parent = {}) {
     return engine::Instantiate(engine::JsonView::Parse(json, "test.json"), parent);
   }
 

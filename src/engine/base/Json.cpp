@@ -15,13 +15,15 @@ Json ParseJson(std::string_view text, std::string_view file) {
   const auto refuseDoubledKeys = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
     if (event == Json::parse_event_t::object_start) keysByObject.emplace_back();
     if (event == Json::parse_event_t::object_end) keysByObject.pop_back();
-    if (event == Json::parse_event_t::key && !keysByObject.back().insert(parsed.get<std::string>()).second) {
+    if (event == Json::parse_event_t::key &&
+        !keysByObject.back().insert(parsed.get<std::string>()).second) {
       throw ContentError(file, "the key " + parsed.dump() + " stands twice in one object");
     }
     return true;
   };
   try {
-    return Json::parse(text, refuseDoubledKeys, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    return Json::parse(text, refuseDoubledKeys, /*allow_exceptions=*/true,
+                       /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();
     throw ContentError(file, message.substr(message.find("] ") + 2));

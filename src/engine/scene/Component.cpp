@@ -39,7 +39,9 @@ void Component::CallLater(float seconds, std::function<void()> action) {
   World::Current()._scheduler.Add({.owner = this, .action = std::move(action)}, seconds);
 }
 
-void Component::CallLater(float seconds, std::string_view handler) { Schedule(seconds, 0, handler); }
+void Component::CallLater(float seconds, std::string_view handler) {
+  Schedule(seconds, 0, handler);
+}
 
 void Component::CallRepeatedly(float firstAfter, float interval, std::string_view handler) {
   Schedule(firstAfter, interval, handler);

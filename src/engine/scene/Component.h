@@ -1,6 +1,7 @@
 // Base of everything that gives an object behaviour. A component wakes when it is added or
 // instantiated (or, on an inactive object, when that is first activated), starts before its first
-// update, and is destroyed at the end of a frame. Schema.h tells how it declares fields and handlers.
+// update, and is destroyed at the end of a frame. Schema.h tells how it declares fields and
+// handlers.
 #pragma once
 
 #include <cstdint>

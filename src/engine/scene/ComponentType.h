@@ -41,7 +41,8 @@ class ComponentType {
   using Describer = void (*)(ComponentType&);
 
   // `make` is null for a class that only serves as a base.
-  static bool Register(std::string_view name, std::type_index type, Factory make, Describer describe);
+  static bool Register(std::string_view name, std::type_index type, Factory make,
+                       Describer describe);
   static const ComponentType* Find(std::string_view name);
   static const ComponentType* Find(std::type_index type);
 

@@ -14,8 +14,9 @@ Ref<Object> FindNearest(std::string_view path, Object& holder) {
   if (path == "..") return holder.Parent();
   if (path.starts_with("./")) return holder.Find(path.substr(2));
   if (path.starts_with("../")) {
-    return holder.Parent() ? FindNearest(path.substr(path.starts_with("../..") ? 3 : 1), *holder.Parent())
-                           : nullptr;
+    return holder.Parent()
+               ? FindNearest(path.substr(path.starts_with("../..") ? 3 : 1), *holder.Parent())
+               : nullptr;
   }
   for (Ref<Object> scope = holder; scope; scope = scope->Parent()) {
     if (auto found = scope->FindBelow(path)) return found;

@@ -20,16 +20,19 @@
   macro(first) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
 #define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_STEP
 #define ENGINE_PARENS ()
-#define ENGINE_EXPAND(...) ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
-#define ENGINE_EXPAND3(...) ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
-#define ENGINE_EXPAND2(...) ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
+#define ENGINE_EXPAND(...) \
+  ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
+#define ENGINE_EXPAND3(...) \
+  ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
+#define ENGINE_EXPAND2(...) \
+  ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
 #define ENGINE_EXPAND1(...) __VA_ARGS__
 
 // Lets content name an enum's values, in any case. Write it in the enum's namespace, outside any
 // class: ENUM_NAMES(Bounce::BounceDirection, UPDOWN, LEFTRIGHT)
-#define ENUM_NAMES(Enum, ...)                                \
-  [[maybe_unused]] inline auto EnumNames(Enum) {             \
-    using NamedEnum = Enum;                                  \
+#define ENUM_NAMES(Enum, ...)                                                               \
+  [[maybe_unused]] inline auto EnumNames(Enum) {                                            \
+    using NamedEnum = Enum;                                                                 \
     return std::vector<::engine::EnumName>{ENGINE_FOR_EACH(ENGINE_ENUM_NAME, __VA_ARGS__)}; \
   }
 #define ENGINE_ENUM_NAME(value) {#value, static_cast<int>(NamedEnum::value)},

@@ -12,6 +12,7 @@ namespace engine {
 
 class Object;
 
-using MessageArgument = std::variant<std::monostate, Ref<Object>, bool, int, float, Vec2, std::string>;
+using MessageArgument =
+    std::variant<std::monostate, Ref<Object>, bool, int, float, Vec2, std::string>;
 
 }  // namespace engine

@@ -52,7 +52,8 @@ void Object::RefreshActivity() {
   // The whole tree changes first, so that no step below sees it half switched.
   std::vector<Component*> affected;
   ForEach([&](Object& object) {
-    const bool active = object._parent ? object._active && object._parent->_activeInHierarchy : object._isWorldRoot;
+    const bool active =
+        object._parent ? object._active && object._parent->_activeInHierarchy : object._isWorldRoot;
     if (active == std::exchange(object._activeInHierarchy, active)) return;
     World::Current().NoteStructureChange();
     for (const auto& component : object._components) affected.push_back(component.get());

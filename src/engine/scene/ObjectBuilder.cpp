@@ -56,13 +56,15 @@ void ObjectBuilder::Apply(const JsonView& description, Object& object) {
       ApplyBase(name, World::Current().Get<Styles>().Style(name), object);
     }
   }
-  for (const auto& [key, value] : members) At(value, [&, &k = key, &v = value] { ApplyKey(k, v, object); });
+  for (const auto& [key, value] : members)
+    At(value, [&, &k = key, &v = value] { ApplyKey(k, v, object); });
   AssembleComponents(object);
   if (description.Has("layer")) {
     At(description["layer"], [&] { object.SetLayer(description.Get<int>("layer"), true); });
   }
   if (description.Has("children")) {
-    for (const auto& [key, child] : description["children"].Members()) ApplyChild(key, child, object);
+    for (const auto& [key, child] : description["children"].Members())
+      ApplyChild(key, child, object);
   }
 }
 
@@ -86,7 +88,8 @@ void ObjectBuilder::ApplyKey(const std::string& key, const JsonView& value, Obje
     object.SetActive(value.As<bool>());
   } else if (key == "tag") {
     object.SetTag(value.As<std::string>());
-  } else if (!key.empty() && (std::isupper(static_cast<unsigned char>(key[0])) || ComponentType::Find(key))) {
+  } else if (!key.empty() &&
+             (std::isupper(static_cast<unsigned char>(key[0])) || ComponentType::Find(key))) {
     ApplyComponent(key, value, object);
   } else if (key != "prefab" && key != "style" && key != "layer" && key != "children" &&
              key != "abstract") {
@@ -131,7 +134,8 @@ void ObjectBuilder::ApplyComponent(const std::string& key, const JsonView& field
   }
 }
 
-void ObjectBuilder::ApplyChild(const std::string& key, const JsonView& description, Object& parent) {
+void ObjectBuilder::ApplyChild(const std::string& key, const JsonView& description,
+                               Object& parent) {
   Ref<Object> child;
   auto [name, number] = NumberedKey(key, description);
   if (key.find('/') != key.npos) {
@@ -163,8 +167,9 @@ void ObjectBuilder::AssembleComponents(Object& object) {
 
 ObjectBuilder::Described* ObjectBuilder::FindDescribed(const Component& component) {
   // From the back, since it is nearly always one of the last.
-  const auto found = std::find_if(_described.rbegin(), _described.rend(),
-                                  [&](const Described& each) { return each.component == &component; });
+  const auto found =
+      std::find_if(_described.rbegin(), _described.rend(),
+                   [&](const Described& each) { return each.component == &component; });
   return found == _described.rend() ? nullptr : &*found;
 }
 
@@ -186,7 +191,8 @@ void ObjectBuilder::LinkOmitted(const Described& described, const Field& field) 
                      (field.whenOmitted == Field::WhenOmitted::FindBelow &&
                       described.component->GetObject().FindBelow(field.name));
   if (!binds) return;
-  field.Read(*described.component, JsonView(field.name, described.source.Where() + "/" + field.name));
+  field.Read(*described.component,
+             JsonView(field.name, described.source.Where() + "/" + field.name));
 }
 
 void ObjectBuilder::Validate() const {

@@ -24,14 +24,17 @@ void Object::SetPosition(Vec3 position) {
 }
 
 void Object::SetRotation(Quat rotation) {
-  SetLocalRotation(glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation));
+  SetLocalRotation(
+      glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation));
 }
 
 void Object::LookAt(Vec3 target, Vec3 up) {
   if (target != Position()) SetRotation(LookRotation(target - Position(), up));
 }
 
-void Object::Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(_rotation * FromEuler(degrees))); }
+void Object::Rotate(Vec3 degrees) {
+  SetLocalRotation(glm::normalize(_rotation * FromEuler(degrees)));
+}
 
 void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
   const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));

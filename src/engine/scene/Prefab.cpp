@@ -26,7 +26,8 @@ class Templates : public System {
     const auto [entry, isNew] = _byPath.try_emplace(path);
     if (!isNew && !entry->second) throw ContentError(path, "the prefab refers to itself");
     try {
-      if (isNew) entry->second = Build(*Assets::Get<JsonView>(path), path.substr(path.rfind('/') + 1));
+      if (isNew)
+        entry->second = Build(*Assets::Get<JsonView>(path), path.substr(path.rfind('/') + 1));
     } catch (...) {
       _byPath.erase(entry);
       throw;

@@ -33,7 +33,9 @@ inline Wait NextFrame() { return RealSeconds(0); }
 inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 // After the drawing.
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-inline Wait Until(std::function<bool()> holds) { return {Wait::Kind::Condition, 0, std::move(holds)}; }
+inline Wait Until(std::function<bool()> holds) {
+  return {Wait::Kind::Condition, 0, std::move(holds)};
+}
 
 class [[nodiscard("a routine runs only when it is started or awaited")]] Routine {
  public:

@@ -21,7 +21,9 @@ struct Scenes::Request {
 Scenes::Scenes() : System(Order::Scene) {}
 Scenes::~Scenes() = default;
 
-SceneLoad Scenes::Load(std::string name, LoadMode mode) { return Enqueue(std::move(name), mode, false); }
+SceneLoad Scenes::Load(std::string name, LoadMode mode) {
+  return Enqueue(std::move(name), mode, false);
+}
 
 SceneLoad Scenes::LoadAsync(std::string name, LoadMode mode) {
   return Enqueue(std::move(name), mode, true);
@@ -62,7 +64,8 @@ bool Scenes::Build(Request& request) {
   while (request.built < request.objects->size()) {
     const auto& [key, description] = (*request.objects)[request.built++];
     request.builder.AddChild(key, description);
-    request.load._state->progress = static_cast<float>(request.built) / (request.objects->size() + 1);
+    request.load._state->progress =
+        static_cast<float>(request.built) / (request.objects->size() + 1);
     if (request.isAsync) return false;
   }
   request.builder.Link();

@@ -1,6 +1,6 @@
-// Loads scenes by name from content/Scenes/. A scene is described like a prefab; its children become
-// topmost objects of the world. It arrives at the end of a frame, so whoever asks for it finishes
-// undisturbed. A scene that cannot be built is logged as an error and replaces nothing.
+// Loads scenes by name from content/Scenes/. A scene is described like a prefab; its children
+// become topmost objects of the world. It arrives at the end of a frame, so whoever asks for it
+// finishes undisturbed. A scene that cannot be built is logged as an error and replaces nothing.
 #pragma once
 
 #include <deque>

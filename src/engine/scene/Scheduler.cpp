@@ -59,11 +59,16 @@ void RunningRoutine::Stop() {
 bool RunningRoutine::IsDue(RoutinePhase phase) const {
   const bool mayGoOn = phase == RoutinePhase::Update && Time::Frame() > _suspendedInFrame;
   switch (_wait.kind) {
-    case Wait::Kind::GameTime: return mayGoOn && HasCome(_dueTime, Time::Now());
-    case Wait::Kind::RealTime: return mayGoOn && HasCome(_dueTime, Time::RealNow());
-    case Wait::Kind::Condition: return phase == RoutinePhase::Update && _wait.condition();
-    case Wait::Kind::FixedStep: return phase == RoutinePhase::FixedStep;
-    case Wait::Kind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
+    case Wait::Kind::GameTime:
+      return mayGoOn && HasCome(_dueTime, Time::Now());
+    case Wait::Kind::RealTime:
+      return mayGoOn && HasCome(_dueTime, Time::RealNow());
+    case Wait::Kind::Condition:
+      return phase == RoutinePhase::Update && _wait.condition();
+    case Wait::Kind::FixedStep:
+      return phase == RoutinePhase::FixedStep;
+    case Wait::Kind::EndOfFrame:
+      return phase == RoutinePhase::EndOfFrame;
   }
   return false;
 }
@@ -80,7 +85,8 @@ void Scheduler::ResumeRoutines(RoutinePhase phase) {
 }
 
 void Scheduler::Add(Call call, float delay) {
-  _calls.push_back(std::make_unique<PendingCall>(PendingCall{std::move(call), Time::Now() + delay}));
+  _calls.push_back(
+      std::make_unique<PendingCall>(PendingCall{std::move(call), Time::Now() + delay}));
 }
 
 bool Scheduler::PendingCall::Is(const Owner& whose, std::string_view wanted) const {
@@ -103,7 +109,8 @@ void Scheduler::MakeDueCalls() {
   for (const auto& call : _calls) {
     if (HasCome(call->dueTime, Time::Now())) due.push_back(call.get());
   }
-  std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->dueTime < b->dueTime; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](auto* a, auto* b) { return a->dueTime < b->dueTime; });
   for (PendingCall* call : due) {
     if (!call->owner) continue;
     call->dueTime += call->interval;

@@ -22,8 +22,9 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FieldCodec.h"
 
-#define PLAIN_COMPONENT(Class) \
-  [[maybe_unused]] static const bool is##Class##Registered = ::engine::Schema<Class>::Register(#Class)
+#define PLAIN_COMPONENT(Class)                               \
+  [[maybe_unused]] static const bool is##Class##Registered = \
+      ::engine::Schema<Class>::Register(#Class)
 #define COMPONENT(Class)  \
   PLAIN_COMPONENT(Class); \
   void Class::Describe(::engine::Schema<Class>& schema)
@@ -37,8 +38,10 @@
 #define HANDLERS(...) ENGINE_FOR_EACH(ENGINE_HANDLER, __VA_ARGS__) static_assert(true)
 
 #define ENGINE_MEMBER(name) #name, &std::remove_reference_t<decltype(schema)>::Class::name
-#define ENGINE_FIELD(name) schema.Field(ENGINE_MEMBER(name), ::engine::Field::WhenOmitted::FindOrFail);
-#define ENGINE_OPTIONAL(name) schema.Field(ENGINE_MEMBER(name), ::engine::Field::WhenOmitted::FindBelow);
+#define ENGINE_FIELD(name) \
+  schema.Field(ENGINE_MEMBER(name), ::engine::Field::WhenOmitted::FindOrFail);
+#define ENGINE_OPTIONAL(name) \
+  schema.Field(ENGINE_MEMBER(name), ::engine::Field::WhenOmitted::FindBelow);
 #define ENGINE_HANDLER(name) schema.Handler(ENGINE_MEMBER(name));
 
 namespace engine {

@@ -26,7 +26,8 @@ Styles::Styles() : System(Order::Scene) {
 
 const JsonView& Styles::Style(const JsonView& name) const {
   const auto found = _styles.find(name.As<std::string>());
-  if (found == _styles.end()) name.Fail(fmt::format("unknown style \"{}\"", name.As<std::string>()));
+  if (found == _styles.end())
+    name.Fail(fmt::format("unknown style \"{}\"", name.As<std::string>()));
   return found->second;
 }
 

@@ -153,7 +153,8 @@ void World::DestroyDoomed() {
 }
 
 void World::DestroyNow(Object& object) {
-  if (!object._parent) return Log::Error("the template \"" + object.Name() + "\" cannot be destroyed");
+  if (!object._parent)
+    return Log::Error("the template \"" + object.Name() + "\" cannot be destroyed");
   // Again and again, since a last step may add components under the object.
   for (bool retiredAny = true; retiredAny;) {
     retiredAny = false;

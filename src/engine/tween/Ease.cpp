@@ -27,16 +27,26 @@ float EaseIn(Family family, Shape shape, float t) {
   const float overshoot = 1.70158f * (shape == Shape::InOut ? 1.525f : 1);
   const float period = shape == Shape::InOut ? 0.45f : 0.3f;
   switch (family) {
-    case Family::Sine: return 1 - std::cos(t * Pi / 2);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10 * (t - 1));
-    case Family::Circ: return 1 - std::sqrt(1 - t * t);
-    case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
-    case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / period);
-    case Family::Bounce: return 1 - BounceOut(1 - t);
+    case Family::Sine:
+      return 1 - std::cos(t * Pi / 2);
+    case Family::Quad:
+      return t * t;
+    case Family::Cubic:
+      return t * t * t;
+    case Family::Quart:
+      return t * t * t * t;
+    case Family::Quint:
+      return t * t * t * t * t;
+    case Family::Expo:
+      return std::exp2(10 * (t - 1));
+    case Family::Circ:
+      return 1 - std::sqrt(1 - t * t);
+    case Family::Back:
+      return t * t * ((overshoot + 1) * t - overshoot);
+    case Family::Elastic:
+      return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / period);
+    case Family::Bounce:
+      return 1 - BounceOut(1 - t);
   }
   return t;
 }

@@ -61,7 +61,8 @@ Vec4 RunningTween::RestingValue() const {
   if (!_value.punched) return _value.get();
   Vec4 resting = _value.get();
   World::Current().Get<TweenSystem>().ForEach([&](const RunningTween& other) {
-    if (&other != this && other._hasBegun && other._target == _target && other._value.punched == _value.punched) {
+    if (&other != this && other._hasBegun && other._target == _target &&
+        other._value.punched == _value.punched) {
       resting = other._start;
     }
   });

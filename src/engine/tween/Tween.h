@@ -1,6 +1,6 @@
 // A handle to a value that changes over time; Tweens.h makes them. A tween takes its start value
-// when its delay is over, and is dropped with its target. The handle is safe to keep: once the tween
-// has ended, calls on it do nothing. It can be awaited.
+// when its delay is over, and is dropped with its target. The handle is safe to keep: once the
+// tween has ended, calls on it do nothing. It can be awaited.
 #pragma once
 
 #include <functional>

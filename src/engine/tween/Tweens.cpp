@@ -46,7 +46,8 @@ Tween TweenAxis(const AnyObject& target, Channel channel, AxisIndex axis, float 
     all[axis] = value;
     (object.*channel.set)(all);
   };
-  return Value(object, [&object, channel, axis] { return (object.*channel.get)()[axis]; }, set, to, seconds);
+  return Value(
+      object, [&object, channel, axis] { return (object.*channel.get)()[axis]; }, set, to, seconds);
 }
 
 Tween TweenRotation(const AnyObject& object, Channel channel, Vec3 to, float seconds, Turn turn) {
@@ -61,7 +62,9 @@ Tween TweenRotation(const AnyObject& object, Channel channel, Vec3 to, float sec
 
 // Swings of falling height and growing length, so that the first is the sharpest.
 float PunchCurve(float t, int swings, float elasticity) {
-  const auto endOf = [swings](int swing) { return swing * (swing + 1.f) / (swings * (swings + 1.f)); };
+  const auto endOf = [swings](int swing) {
+    return swing * (swing + 1.f) / (swings * (swings + 1.f));
+  };
   const auto heightOf = [&](int swing) {
     if (swing == 0 || swing == swings) return 0.f;
     return (1 - (swing - 1.f) / swings) * (swing % 2 == 1 ? 1 : -elasticity);
@@ -108,21 +111,29 @@ Tween RotateLocal(const AnyObject& object, Vec3 to, float seconds, Turn turn) {
   return TweenRotation(object, LocalEuler, to, seconds, turn);
 }
 
-Tween Value(Owner target, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
-  return AllTweens().Add(std::move(target), {[get] { return Vec4(get()); }, [set](Vec4 v) { set(v.x); }, Vec4(to)}, seconds);
+Tween Value(Owner target, std::function<float()> get, std::function<void(float)> set, float to,
+            float seconds) {
+  return AllTweens().Add(std::move(target),
+                         {[get] { return Vec4(get()); }, [set](Vec4 v) { set(v.x); }, Vec4(to)},
+                         seconds);
 }
 
-Tween Value(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float seconds) {
-  return AllTweens().Add(std::move(target), {[get] { return Vec4(get(), 0); }, std::move(set), Vec4(to, 0)}, seconds);
+Tween Value(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+            float seconds) {
+  return AllTweens().Add(std::move(target),
+                         {[get] { return Vec4(get(), 0); }, std::move(set), Vec4(to, 0)}, seconds);
 }
 
-Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
-  TweenedValue value{[get] { return get().ToVec4(); }, [set](Vec4 v) { set(Color::FromVec4(v)); }, to.ToVec4()};
+Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to,
+            float seconds) {
+  TweenedValue value{[get] { return get().ToVec4(); }, [set](Vec4 v) { set(Color::FromVec4(v)); },
+                     to.ToVec4()};
   return AllTweens().Add(std::move(target), std::move(value), seconds);
 }
 
 Tween Value(Owner target, float from, float to, float seconds, std::function<void(float)> set) {
-  return Value(std::move(target), [from] { return from; }, std::move(set), to, seconds);
+  return Value(
+      std::move(target), [from] { return from; }, std::move(set), to, seconds);
 }
 
 void Kill(const Owner& target) { ForEachOf(target, &RunningTween::Kill); }

@@ -44,9 +44,12 @@ Tween PunchPosition(const AnyObject& object, Punch punch, float seconds);
 Tween PunchRotation(const AnyObject& object, Punch punch, float seconds);
 
 // Any value of `target`, from what `get` answers when the tween starts.
-Tween Value(Owner target, std::function<float()> get, std::function<void(float)> set, float to, float seconds);
-Tween Value(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float seconds);
-Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds);
+Tween Value(Owner target, std::function<float()> get, std::function<void(float)> set, float to,
+            float seconds);
+Tween Value(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+            float seconds);
+Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to,
+            float seconds);
 Tween Value(Owner target, float from, float to, float seconds, std::function<void(float)> set);
 
 // The tweens of exactly this target: an object's are those of its transform, not of its components.
