@@ -1,0 +1,36 @@
+#include "engine/text/Font.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/JsonView.h"
+
+namespace engine {
+
+std::shared_ptr<Font> Font::Decode(std::string_view bytes, const std::string& file) {
+  auto font = std::make_shared<Font>();
+  const JsonView faces = JsonView::Parse(bytes, file)["faces"];
+  for (const JsonView& face : faces.Elements()) {
+    face.AllowOnly({"file", "embolden", "slant", "scale"});
+    const auto path = face.Get<std::string>("file");
+    if (!Assets::Exists<FontFace>(path)) face["file"].Fail("missing asset");
+    font->_faces.push_back(
+        {path, {face.Get("embolden", 0.f), face.Get("slant", 0.f), face.Get("scale", 1.f)}});
+  }
+  if (font->_faces.empty()) faces.Fail("expected at least one face");
+  font->Face(0);
+  return font;
+}
+
+int Font::FaceFor(char32_t code) const {
+  for (int index = 0; index < std::ssize(_faces); ++index) {
+    if (Face(index).Has(code)) return index;
+  }
+  return -1;
+}
+
+const FontFace& Font::Face(int index) const {
+  const Entry& entry = _faces[index];
+  if (!entry.face) entry.face = Assets::Get<FontFace>(entry.path);
+  return *entry.face;
+}
+
+}  // namespace engine

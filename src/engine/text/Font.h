@@ -1,0 +1,33 @@
+// A typeface as labels name it: a list of faces, of which the first that has a character draws it.
+// content/Fonts/ describes them. A fallback is loaded when it is first needed.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/text/FontFace.h"
+
+namespace engine {
+
+class Font {
+ public:
+  static constexpr std::array Extensions{".json"};
+  static std::shared_ptr<Font> Decode(std::string_view bytes, const std::string& file);
+
+  // The index of the face that draws `code`, or -1 when none has it.
+  int FaceFor(char32_t code) const;
+  const FontFace& Face(int index) const;
+  const FaceStyle& Style(int index) const { return _faces[index].style; }
+
+ private:
+  struct Entry {
+    std::string path;
+    FaceStyle style;
+    mutable std::shared_ptr<FontFace> face;
+  };
+  std::vector<Entry> _faces;
+};
+
+}  // namespace engine
