@@ -99,14 +99,20 @@ void Window::Present() {
 void Window::Handle(const SDL_Event& event) {
   using Phase = PointerEvent::Phase;
   // The stamp has 32 bits, so only its age is of use.
-  _eventTime = Now() - milliseconds(std::max(0, static_cast<int>(SDL_GetTicks() - event.common.timestamp)));
+  _eventTime =
+      Now() - milliseconds(std::max(0, static_cast<int>(SDL_GetTicks() - event.common.timestamp)));
   switch (event.type) {
-    case SDL_QUIT: return World::Current().RequestQuit();
-    case SDL_WINDOWEVENT: return HandleWindow(event.window);
+    case SDL_QUIT:
+      return World::Current().RequestQuit();
+    case SDL_WINDOWEVENT:
+      return HandleWindow(event.window);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return HandleKey(event.key);
-    case SDL_TEXTINPUT: return Queue(TextEvent{event.text.text});
-    case SDL_TEXTEDITING: return Queue(CompositionEvent{event.edit.text});
+    case SDL_KEYUP:
+      return HandleKey(event.key);
+    case SDL_TEXTINPUT:
+      return Queue(TextEvent{event.text.text});
+    case SDL_TEXTEDITING:
+      return Queue(CompositionEvent{event.edit.text});
     case SDL_MOUSEWHEEL:
       return Queue(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}, _pointer});
     case SDL_MOUSEMOTION:
@@ -116,8 +122,10 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
       _pointer = ToPixels(event.button.x, event.button.y);
-      return Queue(PointerEvent{event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, _pointer});
-    default: return;
+      return Queue(
+          PointerEvent{event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, _pointer});
+    default:
+      return;
   }
 }
 
@@ -154,7 +162,8 @@ void Window::FollowTextArea() {
   const auto area = Input::TextArea();
   if (area) {
     const float scale = PixelsPerPoint();
-    const Int2 corner = Vec2(area->min.x, static_cast<float>(Screen::Size().y) - area->max.y) / scale;
+    const Int2 corner =
+        Vec2(area->min.x, static_cast<float>(Screen::Size().y) - area->max.y) / scale;
     const Int2 size = area->Size() / scale;
     const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
     SDL_SetTextInputRect(&rect);

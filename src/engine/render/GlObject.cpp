@@ -13,12 +13,24 @@ bool GlObject::Create() {
   _context = GlContext::Serial();
   if (_context == 0) throw std::logic_error("drawing needs a graphics context");
   switch (_kind) {
-    case Kind::Texture: glGenTextures(1, &_name); break;
-    case Kind::Buffer: glGenBuffers(1, &_name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
-    case Kind::Program: _name = glCreateProgram(); break;
+    case Kind::Texture:
+      glGenTextures(1, &_name);
+      break;
+    case Kind::Buffer:
+      glGenBuffers(1, &_name);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &_name);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &_name);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &_name);
+      break;
+    case Kind::Program:
+      _name = glCreateProgram();
+      break;
   }
   return true;
 }
@@ -27,12 +39,24 @@ void GlObject::Release() {
   if (!Exists()) return;
   _context = 0;
   switch (_kind) {
-    case Kind::Texture: glDeleteTextures(1, &_name); break;
-    case Kind::Buffer: glDeleteBuffers(1, &_name); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
-    case Kind::Program: glDeleteProgram(_name); break;
+    case Kind::Texture:
+      glDeleteTextures(1, &_name);
+      break;
+    case Kind::Buffer:
+      glDeleteBuffers(1, &_name);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &_name);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &_name);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &_name);
+      break;
+    case Kind::Program:
+      glDeleteProgram(_name);
+      break;
   }
 }
 

@@ -38,7 +38,8 @@ void RenderTexture::Create() {
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
     AttachBuffer(_multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, _size, Samples);
   }
-  AttachBuffer(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _size, smooths ? Samples : 0);
+  AttachBuffer(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _size,
+               smooths ? Samples : 0);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
@@ -59,7 +60,8 @@ void RenderTexture::End() {
   if (!_multisampled.Exists()) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer.Name());
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Image RenderTexture::Read() {

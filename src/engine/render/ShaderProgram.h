@@ -1,4 +1,5 @@
-// A shader from content/Shaders/NAME.glsl. The one file holds both stages, under `#ifdef VERTEX` and
+// A shader from content/Shaders/NAME.glsl. The one file holds both stages, under `#ifdef VERTEX`
+// and
 // `#ifdef FRAGMENT`, and may `#include "Other.glsl"`.
 #pragma once
 

@@ -49,7 +49,8 @@ void Texture::Bind(int unit, Sampling sampling) {
 void Texture::Apply(Sampling sampling) {
   static constexpr std::array Filters{GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
   _sampling = sampling;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Filters[static_cast<size_t>(sampling.filter)]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  Filters[static_cast<size_t>(sampling.filter)]);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

@@ -26,7 +26,8 @@ class Texture {
   static constexpr std::array Extensions{".png", ".jpg"};
   static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& file);
 
-  explicit Texture(Image image, std::string name = {}) : _image(std::move(image)), _name(std::move(name)) {}
+  explicit Texture(Image image, std::string name = {})
+      : _image(std::move(image)), _name(std::move(name)) {}
   virtual ~Texture() = default;
 
   // The file's name without folder and extension, for a texture that was loaded.

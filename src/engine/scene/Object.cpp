@@ -187,4 +187,9 @@ bool Object::HasHandler(std::string_view handler) const {
   });
 }
 
+Ref<Object> Object::NearestWithHandler(std::string_view handler) {
+  if (HasHandler(handler)) return this;
+  return _parent ? _parent->NearestWithHandler(handler) : nullptr;
+}
+
 }  // namespace engine

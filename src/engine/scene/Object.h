@@ -119,6 +119,8 @@ class Object : public Referable {
   // Calls the handler of that name on every component that has one, and answers whether any had.
   bool Send(std::string_view handler, const MessageArgument& argument = {});
   bool HasHandler(std::string_view handler) const;
+  // This object, or else the nearest ancestor, that has the handler.
+  Ref<Object> NearestWithHandler(std::string_view handler);
 
   // The transform, relative to the parent
 

@@ -18,7 +18,8 @@ FT_Fixed ToFixed(float value) { return std::lround(value * 65536); }
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
   FT_Stroker stroker = nullptr;
   if (FT_Stroker_New(library, &stroker) != 0) return;
-  FT_Stroker_Set(stroker, ToSubpixels(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Stroker_Set(stroker, ToSubpixels(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                 0);
   FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
   FT_Stroker_Done(stroker);
 }
@@ -45,10 +46,12 @@ FontFace::FontFace(std::string_view bytes, const std::string& file) : _bytes(byt
   if (FT_Init_FreeType(&library) != 0) throw ContentError(file, "FreeType does not start");
   _library.reset(library, FT_Done_FreeType);
   const auto* data = reinterpret_cast<const FT_Byte*>(_bytes.data());
-  if (FT_New_Memory_Face(library, data, std::ssize(_bytes), 0, &_face) != 0 || !FT_IS_SCALABLE(_face)) {
+  if (FT_New_Memory_Face(library, data, std::ssize(_bytes), 0, &_face) != 0 ||
+      !FT_IS_SCALABLE(_face)) {
     throw ContentError(file, "not a usable font");
   }
-  hb_blob_t* blob = hb_blob_create(_bytes.data(), _bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_blob_t* blob =
+      hb_blob_create(_bytes.data(), _bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   hb_face_t* face = hb_face_create(blob, 0);
   _shaper = hb_font_create(face);
   hb_face_destroy(face);
@@ -65,7 +68,8 @@ float FontFace::UnitsPerEm() const { return _face->units_per_EM; }
 GlyphImage FontFace::Rasterise(unsigned glyph, float pixelsPerEm, const FaceStyle& style,
                                float shift, float outline) const {
   constexpr int OnePixelPerPoint = 72;
-  FT_Set_Char_Size(_face, 0, ToSubpixels(pixelsPerEm * style.scale), OnePixelPerPoint, OnePixelPerPoint);
+  FT_Set_Char_Size(_face, 0, ToSubpixels(pixelsPerEm * style.scale), OnePixelPerPoint,
+                   OnePixelPerPoint);
   if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 
   FT_Outline* shape = &_face->glyph->outline;

@@ -22,18 +22,21 @@ float FromQuarters(int quarters) { return static_cast<float>(quarters) / Quarter
 GlyphAtlas::GlyphAtlas()
     : System(Order::Ui), _texture(std::make_shared<Texture>(Image(FirstSide, FirstSide, Blank))) {}
 
-std::vector<GlyphAtlas::Quad> GlyphAtlas::Quads(const std::shared_ptr<Font>& font, const TextLayout& layout,
-                                                Vec2 origin, float pixelsPerUnit, float outline) {
+std::vector<GlyphAtlas::Quad> GlyphAtlas::Quads(const std::shared_ptr<Font>& font,
+                                                const TextLayout& layout, Vec2 origin,
+                                                float pixelsPerUnit, float outline) {
   const float density = std::min(pixelsPerUnit, LargestPixelsPerEm / layout.FontSize());
   std::vector<Quad> quads;
   for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
     const Vec2 exact = (origin + glyph.pen) * density;
     const Vec2 pen{std::floor(exact.x), std::round(exact.y)};
     const int shift = static_cast<int>((exact.x - pen.x) * Quarters);
-    const Quad& found = Find({font, glyph.face, glyph.index, ToQuarters(layout.FontSize() * density),
-                              shift, ToQuarters(outline * density)});
+    const Quad& found =
+        Find({font, glyph.face, glyph.index, ToQuarters(layout.FontSize() * density), shift,
+              ToQuarters(outline * density)});
     if (found.place.IsEmpty()) continue;
-    quads.push_back({{(pen + found.place.min) / density, (pen + found.place.max) / density}, found.uv});
+    quads.push_back(
+        {{(pen + found.place.min) / density, (pen + found.place.max) / density}, found.uv});
   }
   return quads;
 }
@@ -52,11 +55,13 @@ const GlyphAtlas::Quad& GlyphAtlas::Find(const Key& key) {
   const Vec2 side = _texture->Size();
   const Vec2 lowerLeft{glyph.corner.x - Rim, glyph.corner.y + Rim - padded.y};
   return _glyphs[key] = {{lowerLeft, lowerLeft + Vec2(padded)},
-                         {Vec2(corner.x, corner.y + padded.y) / side, Vec2(corner.x + padded.x, corner.y) / side}};
+                         {Vec2(corner.x, corner.y + padded.y) / side,
+                          Vec2(corner.x + padded.x, corner.y) / side}};
 }
 
 Int2 GlyphAtlas::Allocate(Int2 size) {
-  if (_cursor.x + size.x > _texture->Size().x) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
+  if (_cursor.x + size.x > _texture->Size().x)
+    _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
   if (_cursor.y + size.y > _texture->Size().y) StartAfresh();
   _shelfHeight = std::max(_shelfHeight, size.y);
   return std::exchange(_cursor, _cursor + Int2(size.x, 0));

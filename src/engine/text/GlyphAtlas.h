@@ -1,4 +1,5 @@
-// The one texture that holds every glyph in use, each drawn at the size in pixels at which it shows.
+// The one texture that holds every glyph in use, each drawn at the size in pixels at which it
+// shows.
 #pragma once
 
 #include <map>
@@ -20,8 +21,8 @@ class GlyphAtlas : public System {
 
   GlyphAtlas();
 
-  // The layout's glyphs, moved by `origin` and grown by `outline`, both in its units. They are sharp
-  // when the point (0, 0) lies on a pixel's corner and a unit has `pixelsPerUnit` pixels.
+  // The layout's glyphs, moved by `origin` and grown by `outline`, both in its units. They are
+  // sharp when the point (0, 0) lies on a pixel's corner and a unit has `pixelsPerUnit` pixels.
   std::vector<Quad> Quads(const std::shared_ptr<Font>& font, const TextLayout& layout, Vec2 origin,
                           float pixelsPerUnit, float outline = 0);
 

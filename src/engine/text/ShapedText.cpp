@@ -37,7 +37,8 @@ void ShapedText::FindDirections(std::u32string_view text) {
     FriBidiParType direction = FRIBIDI_PAR_ON;
     fribidi_get_bidi_types(codes.data(), length, types.data());
     fribidi_get_bracket_types(codes.data(), length, types.data(), brackets.data());
-    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data())) {
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                             levels.data())) {
       continue;
     }
     for (int i = 0; i < length; ++i) {
@@ -56,7 +57,8 @@ std::vector<ShapedText::Run> ShapedText::SplitIntoRuns(const Font& font) const {
     Run* last = !runs.empty() && runs.back().end == i ? &runs.back() : nullptr;
 
     // An accent stays with its letter's face.
-    const bool isAttached = last && script == HB_SCRIPT_INHERITED && font.Face(last->face).Has(code);
+    const bool isAttached =
+        last && script == HB_SCRIPT_INHERITED && font.Face(last->face).Has(code);
     const int face = isAttached ? last->face : std::max(0, font.FaceFor(code));
     const bool goesOn = last && last->face == face && _cells[i].level == _cells[i - 1].level &&
                         (IsShared(script) || last->script == script ||
@@ -69,13 +71,16 @@ std::vector<ShapedText::Run> ShapedText::SplitIntoRuns(const Font& font) const {
 }
 
 void ShapedText::Shape(const Font& font, std::u32string_view text, const Run& run) {
-  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
-  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), std::ssize(text),
-                      run.begin, run.end - run.begin);
+  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(),
+                                                                    hb_buffer_destroy);
+  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
+                      std::ssize(text), run.begin, run.end - run.begin);
   hb_buffer_set_script(buffer.get(), static_cast<hb_script_t>(run.script));
-  hb_buffer_set_direction(buffer.get(), _cells[run.begin].level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_direction(buffer.get(),
+                          _cells[run.begin].level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   // Optional ligatures would spoil letter spacing and the caret; those that a script needs remain.
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                 HB_FEATURE_GLOBAL_END};
   const FontFace& face = font.Face(run.face);
   hb_shape(face.Shaper(), buffer.get(), &noLigatures, 1);
 

@@ -113,7 +113,8 @@ ShapedText TextLayout::CutOff(const Font& font, std::u32string codes, const Shap
   lines.all.resize(std::max<size_t>(LinesThatFit(), 1));
   Line& last = lines.all.back();
   float room = _format.box.x - EllipsisWidth * _fontSize;
-  for (last.end = last.begin; last.end < std::ssize(codes) && codes[last.end] != U'\n'; ++last.end) {
+  for (last.end = last.begin; last.end < std::ssize(codes) && codes[last.end] != U'\n';
+       ++last.end) {
     if ((room -= Width(text.Cells()[last.end])) < 0) break;
   }
   codes.replace(last.end++, codes.npos, U"…");
@@ -158,17 +159,24 @@ void TextLayout::Place(const ShapedText& text, const std::vector<Line>& lines) {
 float TextLayout::LineStart(float width, bool isRightToLeft) const {
   const float spare = (std::isinf(_format.box.x) ? _size.x : _format.box.x) - width;
   switch (_format.align) {
-    case TextAlign::Left: return 0;
-    case TextAlign::Centre: return spare / 2;
-    case TextAlign::Right: return spare;
-    case TextAlign::Start: return isRightToLeft ? spare : 0;
-    case TextAlign::End: return isRightToLeft ? 0 : spare;
+    case TextAlign::Left:
+      return 0;
+    case TextAlign::Centre:
+      return spare / 2;
+    case TextAlign::Right:
+      return spare;
+    case TextAlign::Start:
+      return isRightToLeft ? spare : 0;
+    case TextAlign::End:
+      return isRightToLeft ? 0 : spare;
   }
   return 0;
 }
 
 size_t TextLayout::NearestCaret(Vec2 point) const {
-  const auto isNearer = [point](Vec2 a, Vec2 b) { return glm::distance(a, point) < glm::distance(b, point); };
+  const auto isNearer = [point](Vec2 a, Vec2 b) {
+    return glm::distance(a, point) < glm::distance(b, point);
+  };
   return std::min_element(_carets.begin(), _carets.end(), isNearer) - _carets.begin();
 }
 

@@ -69,7 +69,8 @@ class TextLayout {
   float Width(const ShapedText::Cell& cell) const;
   Lines Break(const ShapedText& text) const;
   size_t LinesThatFit() const;
-  ShapedText CutOff(const Font& font, std::u32string codes, const ShapedText& text, Lines& lines) const;
+  ShapedText CutOff(const Font& font, std::u32string codes, const ShapedText& text,
+                    Lines& lines) const;
   void Place(const ShapedText& text, const std::vector<Line>& lines);
   float LineStart(float width, bool isRightToLeft) const;
 

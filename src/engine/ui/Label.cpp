@@ -1,0 +1,133 @@
+#include "engine/ui/Label.h"
+
+#include "engine/base/ContentError.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/Translation.h"
+
+namespace engine {
+namespace {
+
+GlyphAtlas& Glyphs() { return World::Current().Get<GlyphAtlas>(); }
+
+std::string Translate(const std::string& key) {
+  auto text = Translation::Current().find(key);
+  if (!text) Log::Warning("missing text \"" + key + "\"");
+  return text.value_or(key);
+}
+
+}  // namespace
+
+COMPONENT(Label) {
+  schema.Extends<Widget>();
+  schema.Copied(&Label::_text);
+  schema.Copied(&Label::_key);
+  schema.Shorthand("text", &Label::SetText);
+  schema.Shorthand("key", &Label::SetKey);
+  schema.Field("font", &Label::_font);
+  schema.Field("fontSize", &Label::_fontSize);
+  schema.Field("minFontSize", &Label::_minFontSize);
+  schema.Field("maxLines", &Label::_maxLines);
+  schema.Field("align", &Label::_align);
+  schema.Field("verticalAlign", &Label::_verticalAlign);
+  schema.Field("lineHeight", &Label::_lineHeight);
+  schema.Field("letterSpacing", &Label::_letterSpacing);
+  schema.Field("upperCase", &Label::_upperCase);
+  schema.Field("shadowColor", &Label::_shadowColor);
+  schema.Field("shadowOffset", &Label::_shadowOffset);
+  schema.Field("outlineColor", &Label::_outlineColor);
+  schema.Field("outlineWidth", &Label::_outlineWidth);
+}
+
+void Label::SetText(std::string_view text) {
+  if (text == _text && _key.empty()) return;
+  _text = text;
+  _key.clear();
+  SizeChanged();
+}
+
+void Label::SetKey(std::string_view key) {
+  _key = key;
+  _text.clear();
+  SizeChanged();
+}
+
+void Label::SetFont(std::shared_ptr<Font> font) {
+  _font = std::move(font);
+  SizeChanged();
+}
+
+void Label::SetFontSize(float size) {
+  _fontSize = size;
+  SizeChanged();
+}
+
+void Label::SetShadowColor(Color color) {
+  _shadowColor = color;
+  MeshChanged();
+}
+
+void Label::SetOutlineColor(Color color) {
+  _outlineColor = color;
+  MeshChanged();
+}
+
+Label::Derived& Label::Prepared() const {
+  if (!_derived || _derived->translationVersion != Translation::Version()) {
+    std::string text = _key.empty() ? _text : Translate(_key);
+    std::string shown = _upperCase ? Unicode::ToUpper(text, Translation::Current().language) : text;
+    _derived = {Translation::Version(), std::move(text), std::move(shown)};
+  }
+  return *_derived;
+}
+
+const TextLayout& Label::GetLayout() const {
+  Derived& derived = Prepared();
+  if (!derived.layout) {
+    const auto bound = [](float given) { return given >= 0 ? given : TextFormat::Unbounded; };
+    const TextFormat format{
+        _fontSize,   _minFontSize,  {bound(GivenSize().x), bound(GivenSize().y)},
+        _maxLines,   _align,        _verticalAlign,
+        _lineHeight, _letterSpacing};
+    derived.layout = _font ? TextLayout(*_font, derived.shown, format) : TextLayout();
+  }
+  return *derived.layout;
+}
+
+void Label::Validate() const {
+  if (!_font) throw std::runtime_error("the label has no font");
+  if (!_key.empty() && !Translation::Current().find(_key)) throw ContentError(_key, "missing text");
+}
+
+void Label::SizeChanged() {
+  _derived.reset();
+  Widget::SizeChanged();
+}
+
+void Label::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
+  _meshDensity = pixelsPerUnit;
+  _meshGeneration = Glyphs().Generation();
+  _meshTranslation = Translation::Version();
+  mesh.material = {Glyphs().GetTexture(), {Sampling::Filter::Smooth}};
+
+  const auto add = [&](Color color, Vec2 offset, float outline) {
+    if (color.a <= 0) return;
+    for (const auto& quad :
+         Glyphs().Quads(_font, GetLayout(), LayoutOrigin() + offset, pixelsPerUnit, outline)) {
+      mesh.AddQuad(quad.place, quad.uv, color);
+    }
+  };
+  const float outline = _outlineColor.a > 0 ? _outlineWidth : 0;
+  add(_shadowColor, _shadowOffset, outline);
+  add(_outlineColor, Vec2(0), outline);
+  add(GetColor().WithAlpha(1), Vec2(0), 0);
+}
+
+bool Label::IsMeshStale(float pixelsPerUnit) const {
+  return pixelsPerUnit != _meshDensity || Glyphs().Generation() != _meshGeneration ||
+         Translation::Version() != _meshTranslation;
+}
+
+}  // namespace engine
