@@ -4,6 +4,7 @@
 
 #include "bake/core/Bakery.h"
 #include "bake/core/CopyJobs.h"
+#include "bake/scenery/SceneryJobs.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   try {
     // The slowest recipes come first, so that no core waits for them at the end.
     bake::Bakery bakery(project, output);
+    bake::AddSceneryJobs(bakery);
     bake::AddCopyJobs(bakery);
 
     const auto report = bakery.Run(only);
