@@ -19,5 +19,6 @@ void main() {
 uniform sampler2D MainTexture;
 out vec4 color;
 
-void main() { color = texture(MainTexture, uv) * tint; }
+// The bias prefers a larger copy of the texture, slightly shrunk, to a smaller one blown up.
+void main() { color = texture(MainTexture, uv, -0.4) * tint; }
 #endif

@@ -2,9 +2,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bake/check/ContentCheck.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/CopyJobs.h"
 #include "bake/scenery/SceneryJobs.h"
+#include "bake/fonts/FontJobs.h"
+#include "bake/sprites/SpriteJobs.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
@@ -21,12 +24,14 @@ int main(int argc, char** argv) {
     // The slowest recipes come first, so that no core waits for them at the end.
     bake::Bakery bakery(project, output);
     bake::AddSceneryJobs(bakery);
+    bake::AddSpriteJobs(bakery);
+    bake::AddFontJobs(bakery);
     bake::AddCopyJobs(bakery);
 
     const auto report = bakery.Run(only);
     fmt::print("{} baked, {} up to date, {} failed\n", report.baked, report.upToDate,
                report.failed);
-    return report.failed == 0 ? 0 : 1;
+    return report.failed == 0 && (!only.empty() || bake::CheckContent(output) == 0) ? 0 : 1;
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());
     return 1;

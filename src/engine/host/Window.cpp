@@ -43,6 +43,12 @@ Window::Window(const std::string& title, Int2 size) : _context(title, size) {
   SDL_StopTextInput();
 }
 
+Int2 Window::Size() const {
+  Int2 size;
+  SDL_GL_GetDrawableSize(_context.Window(), &size.x, &size.y);
+  return size;
+}
+
 void Window::SetIcon(const Image& icon) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 8 * sizeof(Pixel),
@@ -66,9 +72,7 @@ void Window::Run() {
     while (SDL_PollEvent(&event)) Handle(event);
     if (world.IsPaused()) continue;
 
-    Int2 size;
-    SDL_GL_GetDrawableSize(_context.Window(), &size.x, &size.y);
-    Screen::SetSize(size);
+    Screen::SetSize(Size());
     RunDueFrames();
     FollowTextArea();
     std::this_thread::sleep_for(_frameEnd - Now());
@@ -182,10 +186,8 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 float Window::PixelsPerPoint() const {
   int points = 1;
-  int pixels = 1;
   SDL_GetWindowSize(_context.Window(), &points, nullptr);
-  SDL_GL_GetDrawableSize(_context.Window(), &pixels, nullptr);
-  return static_cast<float>(pixels) / static_cast<float>(points);
+  return static_cast<float>(Size().x) / static_cast<float>(points);
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class Window {
   // Throws a NoGraphicsError.
   Window(const std::string& title, Int2 size);
 
+  // In pixels.
+  Int2 Size() const;
   void SetIcon(const Image& icon);
   void SetFullScreen(bool fullScreen);
   // Runs the current world until the window is closed or the game asks to end.

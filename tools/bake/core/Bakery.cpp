@@ -77,6 +77,14 @@ void Bakery::Add(std::string name, std::vector<std::string> code, std::function<
   _orders.push_back({std::move(name), std::move(fingerprint), std::move(work)});
 }
 
+std::set<std::string> Bakery::FoldersIn(const std::string& folder) const {
+  std::set<std::string> names;
+  for (const fs::path file : engine::ListFiles(Sources() / folder)) {
+    if (file.has_parent_path()) names.insert(*file.begin());
+  }
+  return names;
+}
+
 Bakery::Report Bakery::Run(std::string_view prefix) {
   const Receipts before = ReadReceipts(Ledger());
   std::vector<std::optional<Receipt>> results(_orders.size());

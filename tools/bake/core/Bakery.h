@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Bakery {
 
   // content/, for a recipe that makes one job of each file or entry that it finds there.
   std::filesystem::path Sources() const { return _project / "content"; }
+  // The names of the folders right under one of content/, sorted.
+  std::set<std::string> FoldersIn(const std::string& folder) const;
 
   // Runs the jobs whose names start with `prefix`, logging each failure. Without a prefix it also
   // deletes what no job makes any more.

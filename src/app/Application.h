@@ -1,0 +1,38 @@
+// Puts the game together: its content, its world and its first scene. The window of `stallory` and
+// the driver both run one of these.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+class Application {
+ public:
+  struct Options {
+    // Declares the flags that every program which runs the game takes.
+    void AddTo(CLI::App& commandLine);
+
+    // Folders whose files take the place of the baked ones.
+    std::vector<std::filesystem::path> extraContent;
+    std::string firstScene = "Startup";
+    uint64_t seed = 0;
+  };
+
+  // Throws when the game cannot start, with a text for the player.
+  Application(const Options& options, engine::Int2 screenSize);
+
+ private:
+  engine::World _world;
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// stallory: the game, in a window.
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/host/Window.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
+
+int main(int argc, char** argv) {
+  app::Application::Options options{.seed = std::random_device()()};
+  bool fullScreen = false;
+  CLI::App commandLine("Stallory, a horse racing and breeding game");
+  options.AddTo(commandLine);
+  commandLine.add_flag("--full-screen", fullScreen, "Fill the screen (F11 switches)");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    engine::Window window("Stallory", engine::Screen::DesignSize);
+    window.SetFullScreen(fullScreen);
+    const app::Application application(options, window.Size());
+    if (const auto icon = engine::Assets::Load<engine::Texture>("Pictures/Brand/Icon")) {
+      window.SetIcon(icon->Pixels());
+    }
+    window.Run();
+    return 0;
+  } catch (const std::exception& error) {
+    engine::Log::Error(error.what());
+    return 1;
+  }
+}

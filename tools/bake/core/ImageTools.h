@@ -1,0 +1,18 @@
+// What pictures need on their way to becoming textures.
+#pragma once
+
+#include "engine/base/Image.h"
+
+namespace bake {
+
+// Gives every clear pixel the colour of the nearest one that is not, so that filtering draws no
+// dark fringe around a shape.
+void BleedColors(engine::Image& image);
+
+// Smaller by a whole factor, each pixel the mean of those that it covers.
+engine::Image Shrunk(const engine::Image& image, int factor);
+
+// With its outermost pixels repeated `padding` times on every side.
+engine::Image Padded(const engine::Image& image, int padding);
+
+}  // namespace bake

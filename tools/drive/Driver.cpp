@@ -1,0 +1,145 @@
+#include "drive/Driver.h"
+
+#include <iostream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/Sight.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UiRoot.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr double PatienceSeconds = 300;
+constexpr double LongestWait = 24 * 3600;
+constexpr double LongestSkip = 100 * 365 * LongestWait;
+constexpr double MostMonkeySteps = 1e9;
+
+std::string OneLine(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool CanTap(const std::string& what) {
+  try {
+    Sight::ButtonPoint(what);
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Driver::Driver(const app::Application::Options& options, Int2 screenSize,
+               std::filesystem::path dataFolder)
+    : _dataFolder(std::move(dataFolder)),
+      _application(options, screenSize),
+      _monkey(_player, options.seed) {
+  AddTimeCommands();
+  AddInputCommands();
+  AddDeviceCommands();
+  AddLookingCommands();
+}
+
+void Driver::Add(const std::string& name, std::function<void(Arguments&)> action) {
+  _commands[name] = [action = std::move(action)](Arguments& arguments) {
+    action(arguments);
+    return std::string();
+  };
+}
+
+void Driver::AddTimeCommands() {
+  Add("wait", [this](Arguments& arguments) { _player.Wait(arguments.Amount(LongestWait)); });
+  Add("skip", [this](Arguments& arguments) { _player.Skip(arguments.Amount(LongestSkip)); });
+  Add("until", [this](Arguments& arguments) { Until(arguments); });
+}
+
+void Driver::AddInputCommands() {
+  Add("tap", [this](Arguments& arguments) { _player.Tap(Sight::ButtonPoint(arguments.Rest())); });
+  Add("tap-at",
+      [this](Arguments& arguments) { _player.Tap(UiRoot::ToPixels(arguments.LastPair())); });
+  Add("drag", [this](Arguments& arguments) {
+    const Vec2 way = arguments.LastPair() * UiRoot::PixelsPerUnit();
+    const Vec2 from = Sight::DragPoint(arguments.Rest());
+    _player.Drag(from, from + way);
+  });
+  Add("type", [this](Arguments& arguments) { _player.Type(arguments.Rest()); });
+  Add("back", [this](Arguments&) { _player.Press(Key::Back); });
+  Add("monkey", [this](Arguments& arguments) {
+    for (auto left = static_cast<int>(arguments.Amount(MostMonkeySteps)); left > 0; --left)
+      _monkey.Step();
+  });
+}
+
+void Driver::AddDeviceCommands() {
+  Add("background", [](Arguments&) { World::Current().SetPaused(true); });
+  Add("foreground", [](Arguments&) { World::Current().SetPaused(false); });
+}
+
+void Driver::AddLookingCommands() {
+  _commands["ui"] = [](Arguments&) { return OneLine(Sight::Describe()); };
+  _commands["log"] = [this](Arguments&) { return OneLine(_log.TakeEntries()); };
+  Add("shot", [this](Arguments& arguments) { Shoot(arguments.Rest()); });
+  Add("allow", [this](Arguments& arguments) {
+    if (arguments.IsEmpty()) throw Failure("an argument is missing");
+    _log.Allow(arguments.Rest());
+  });
+}
+
+void Driver::Until(Arguments& arguments) {
+  static const std::map<std::string, bool (*)(const std::string&)> conditions{
+      {"screen", Sight::HasArrived}, {"button", CanTap}, {"text", Sight::ShowsText}};
+  const auto condition = conditions.find(arguments.Word());
+  const std::string what = arguments.Rest();
+  if (condition == conditions.end() || what.empty())
+    throw Failure("expected screen, button or text, and a name");
+  if (!_player.WaitUntil([&] { return condition->second(what); }, PatienceSeconds)) {
+    throw Failure(fmt::format("no {} \"{}\" after {} s on \"{}\"", condition->first, what,
+                              PatienceSeconds, Sight::ScreenName()));
+  }
+}
+
+void Driver::Shoot(const std::filesystem::path& file) {
+  WriteFile(file, _painter.Capture().EncodePng());
+}
+
+std::string Driver::Execute(const std::string& line) {
+  Arguments arguments(line);
+  const std::string name = arguments.Word();
+  const auto command = _commands.find(name);
+  if (command == _commands.end()) throw Failure(fmt::format("unknown command \"{}\"", name));
+  const std::string result = command->second(arguments);
+  arguments.ExpectEnd();
+  return result.empty() ? "ok" : "ok " + result;
+}
+
+bool Driver::Run(std::istream& commands, std::ostream& answers, bool isScript) {
+  bool hasFailed = false;
+  for (std::string line; !(hasFailed && isScript) && std::getline(commands, line);) {
+    if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
+    try {
+      answers << Execute(line) << std::endl;
+    } catch (const std::exception& failure) {
+      answers << "fail " << ReplaceAll(failure.what(), "\n", " ") << std::endl;
+      Log::Info(fmt::format("failed: {}", line));
+      hasFailed = true;
+    }
+  }
+  const auto fault = _log.FirstFault();
+  if (fault) Log::Info("the game logged what was not allowed: " + *fault);
+  if (hasFailed || fault) {
+    const std::filesystem::path picture = _dataFolder / "failure.png";
+    if (Log::Guard("leaving a picture", [&] { Shoot(picture); }))
+      Log::Info("see " + picture.string());
+  }
+  World::Current().NotifyQuit();
+  return !hasFailed && !fault;
+}
+
+}  // namespace drive

@@ -1,0 +1,53 @@
+// Runs the game without a window, on a virtual clock, by commands of one line each. docs/driver.md
+// lists them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "app/Application.h"
+#include "drive/Arguments.h"
+#include "drive/LogWatch.h"
+#include "drive/Monkey.h"
+#include "drive/Player.h"
+#include "engine/render/Painter.h"
+
+namespace drive {
+
+class Driver {
+ public:
+  Driver(const app::Application::Options& options, engine::Int2 screenSize,
+         std::filesystem::path dataFolder);
+
+  // Answers each command with one line. A script stops at its first failure; commands that are
+  // typed or piped in go on. Answers whether all went well.
+  bool Run(std::istream& commands, std::ostream& answers, bool isScript);
+
+ private:
+  // What it answers follows "ok".
+  using Command = std::function<std::string(Arguments&)>;
+
+  void AddTimeCommands();
+  void AddInputCommands();
+  void AddDeviceCommands();
+  void AddLookingCommands();
+  // For a command that answers nothing but "ok".
+  void Add(const std::string& name, std::function<void(Arguments&)> action);
+
+  std::string Execute(const std::string& line);
+  void Until(Arguments& arguments);
+  void Shoot(const std::filesystem::path& file);
+
+  std::filesystem::path _dataFolder;
+  LogWatch _log;
+  app::Application _application;
+  engine::Painter _painter;
+  Player _player;
+  Monkey _monkey;
+  std::map<std::string, Command> _commands;
+};
+
+}  // namespace drive

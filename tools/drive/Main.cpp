@@ -1,0 +1,49 @@
+// stallory-drive: plays the real game by a script, for tests and pictures.
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/Driver.h"
+#include "engine/base/Clock.h"
+
+namespace {
+
+engine::Clock::TimePoint ParseTime(const std::string& text) {
+  std::tm parts{};
+  const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%SZ", &parts);
+  if (!end || *end) throw std::runtime_error("--now takes a time such as \"2027-01-04 09:00:00Z\"");
+  return std::chrono::sys_seconds(std::chrono::seconds(timegm(&parts)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Application::Options options;
+  std::filesystem::path dataFolder;
+  std::filesystem::path script;
+  std::string now = "2027-01-04 09:00:00Z";
+  std::array<int, 2> size{engine::Screen::DesignSize.x, engine::Screen::DesignSize.y};
+
+  CLI::App commandLine("Plays Stallory by commands, from a script or from standard input");
+  options.AddTo(commandLine);
+  commandLine.add_option("--data-dir", dataFolder, "The folder of the player's data")->required();
+  commandLine.add_option("--seed", options.seed, "Of the game's random numbers");
+  commandLine.add_option("--now", now, "Where the virtual clock starts")->capture_default_str();
+  commandLine.add_option("--size", size, "Of the screen, as in 1136x640")
+      ->delimiter('x')
+      ->check(CLI::Range(1, engine::Image::MaxSide));
+  commandLine.add_option("script", script, "A file of commands")->check(CLI::ExistingFile);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    engine::Clock::MakeVirtual(ParseTime(now));
+    drive::Driver driver(options, {size[0], size[1]}, dataFolder);
+    std::ifstream file(script);
+    return driver.Run(script.empty() ? std::cin : file, std::cout, !script.empty()) ? 0 : 1;
+  } catch (const std::exception& error) {
+    engine::Log::Error(error.what());
+    return 1;
+  }
+}

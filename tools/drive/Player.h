@@ -1,0 +1,35 @@
+// Acts on the game as a player and a device do: by input and by the passing of time, nothing else.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/input/InputEvent.h"
+
+namespace drive {
+
+class Player {
+ public:
+  // Runs frames, which move the virtual clock on. In the background only the clock moves.
+  void Wait(double seconds);
+  // Answers false when it has not come about in that time.
+  bool WaitUntil(const std::function<bool()>& holds, double seconds);
+  // Time spent away from the game.
+  void Skip(double seconds);
+
+  // In pixels.
+  void Tap(engine::Vec2 point);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+  void Press(engine::Key key);
+  // Replaces the text of the field that has the focus.
+  void Type(const std::string& text);
+
+ private:
+  void RunFrame();
+  // The event, and the frame in which the game gets it.
+  void Send(engine::InputEvent event);
+
+  int64_t _frames = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,155 @@
+#include "drive/Sight.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/Arguments.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/text/Unicode.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Translation.h"
+#include "engine/ui/UiInspector.h"
+#include "engine/ui/UiRoot.h"
+
+namespace drive::Sight {
+namespace {
+
+using namespace engine;
+
+// The game keeps its screens and popups under objects with these tags, and tags its input lock's
+// veil.
+constexpr std::string_view ScreenTag = "ScreenParent";
+constexpr std::array<std::string_view, 2> PopupTags{"ScreenParentImmediate", "ScreenParentPopup"};
+constexpr std::string_view LockTag = "InputLock";
+constexpr std::string_view HudName = "HUD";
+
+std::vector<Ref<Object>> ActiveChildrenOf(std::string_view tag) {
+  const Ref<Object> parent = FindObjectWithTag(tag);
+  auto children = parent ? parent->Children() : std::vector<Ref<Object>>();
+  std::erase_if(children,
+                [](const auto& child) { return !child->IsActive() || child->Name() == HudName; });
+  return children;
+}
+
+// By way of capitals, so that a text matches itself however its language capitalises it.
+std::string Folded(std::string_view text) {
+  return Unicode::ToUpper(text, Translation::Current().language);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return Folded(a) == Folded(b) || Unicode::ToUpper(a) == Unicode::ToUpper(b);
+}
+
+std::vector<std::string> LabelsOf(const Object& object) {
+  std::vector<std::string> texts;
+  for (const auto& label : object.GetAllInChildren<Label>()) {
+    if (label->IsEnabled() && !label->Text().empty()) texts.push_back(label->ShownText());
+  }
+  return texts;
+}
+
+// What a tap does something to, as opposed to a veil or a list.
+bool IsTappable(const Object& object) {
+  const Ref<Button> button = object.Get<Button>();
+  return button ? button->IsLive() && button->IsInteractable()
+                : static_cast<bool>(object.Get<TextField>());
+}
+
+bool AnswersTo(const Object& object, const std::string& what) {
+  std::vector<std::string> names{object.Name()};
+  if (const Ref<Button> button = object.Get<Button>()) {
+    names = LabelsOf(object);
+    names.insert(names.end(), {object.Name(), button->Handler()});
+  }
+  return std::any_of(names.begin(), names.end(),
+                     [&](auto& name) { return SameIgnoringCase(name, what); });
+}
+
+Vec2 FindPoint(const std::string& what, bool isDrag) {
+  if (what.empty()) throw Failure("an argument is missing");
+  const char* problem = "is not shown";
+  const auto targets = UiInspector::TouchTargets();
+  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+    if (!AnswersTo(**target, what)) continue;
+    const auto point = UiInspector::PointOn(**target, /*orChildren=*/isDrag);
+    if (point && (isDrag || IsTappable(**target))) return *point;
+    problem = point ? "cannot be tapped" : "is hidden, off the screen or covered";
+  }
+  throw Failure(fmt::format("\"{}\" {}", what, problem));
+}
+
+Json RectOf(const Widget& widget) {
+  const Rect pixels = widget.PixelRect();
+  const Int2 corner = glm::round(UiRoot::ToUnits(pixels.min));
+  const Int2 size = glm::round(pixels.Size() / UiRoot::PixelsPerUnit());
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+std::string ScreenName() {
+  const auto screens = ActiveChildrenOf(ScreenTag);
+  return screens.empty() ? Scenes::ActiveName() : screens.back()->Name();
+}
+
+bool HasArrived(const std::string& screen) {
+  const auto screens = ActiveChildrenOf(ScreenTag);
+  return ScreenName() == screen && (screens.empty() || !Tweens::IsTweening(screens.back()));
+}
+
+bool ShowsText(const std::string& text) {
+  const auto labels = UiInspector::VisibleLabels();
+  return std::any_of(labels.begin(), labels.end(), [wanted = Folded(text)](const auto& label) {
+    return Folded(label->Text()).find(wanted) != std::string::npos;
+  });
+}
+
+Vec2 ButtonPoint(const std::string& what) { return FindPoint(what, /*isDrag=*/false); }
+Vec2 DragPoint(const std::string& what) { return FindPoint(what, /*isDrag=*/true); }
+
+std::vector<Vec2> ReachablePoints() {
+  std::vector<Vec2> points;
+  for (const auto& target : UiInspector::TouchTargets()) {
+    const auto touchables = Touchable::On(*target);
+    const bool takesDrags = std::any_of(touchables.begin(), touchables.end(),
+                                        [](auto& each) { return each->WantsDrags(); });
+    if (!takesDrags && !IsTappable(*target)) continue;
+    if (const auto point = UiInspector::PointOn(*target)) points.push_back(*point);
+  }
+  return points;
+}
+
+Json Describe() {
+  Json ui{{"screen", ScreenName()},
+          {"popups", Json::array()},
+          {"locked", static_cast<bool>(FindObjectWithTag(LockTag))},
+          {"timeScale", Time::Scale()},
+          {"labels", Json::array()},
+          {"buttons", Json::array()}};
+  for (const std::string_view tag : PopupTags) {
+    for (const auto& popup : ActiveChildrenOf(tag)) ui["popups"].push_back(popup->Name());
+  }
+  for (const auto& label : UiInspector::VisibleLabels()) {
+    ui["labels"].push_back({{"name", label->GetObject().Name()},
+                            {"text", label->ShownText()},
+                            {"rect", RectOf(*label)},
+                            {"overflows", label->GetLayout().Overflows()}});
+  }
+  for (const auto& target : UiInspector::TouchTargets()) {
+    const Ref<Button> button = target->Get<Button>();
+    if (!button || !IsTappable(*target) || !UiInspector::PointOn(*target)) continue;
+    ui["buttons"].push_back({{"name", target->Name()},
+                             {"handler", button->Handler()},
+                             {"label", fmt::to_string(fmt::join(LabelsOf(*target), " "))},
+                             {"rect", RectOf(*target->Get<Widget>())}});
+  }
+  return ui;
+}
+
+}  // namespace drive::Sight
