@@ -5,8 +5,8 @@
 #include "bake/check/ContentCheck.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/CopyJobs.h"
-#include "bake/scenery/SceneryJobs.h"
 #include "bake/fonts/FontJobs.h"
+#include "bake/scenery/SceneryJobs.h"
 #include "bake/sprites/SpriteJobs.h"
 #include "engine/base/Log.h"
 
