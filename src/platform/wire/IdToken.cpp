@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "platform/wire/Digest.h"
 
 namespace platform {
 namespace {
@@ -27,15 +28,9 @@ void Require(bool holds, const char* problem) {
 }
 
 Bytes DecodeBase64Url(std::string_view encoded) {
-  std::string text = engine::ReplaceAll(engine::ReplaceAll(encoded, "-", "+"), "_", "/");
-  const int padding = static_cast<int>((4 - text.size() % 4) % 4);
-  text.append(padding, '=');
-  const Bytes input(text.begin(), text.end());
-  Bytes bytes(input.size());
-  const int size = EVP_DecodeBlock(bytes.data(), input.data(), static_cast<int>(input.size()));
-  Require(size > padding, "The ID token or its key is malformed.");
-  bytes.resize(size - padding);
-  return bytes;
+  const auto bytes = FromBase64(encoded);
+  Require(bytes && !bytes->empty(), "The ID token or its key is malformed.");
+  return {bytes->begin(), bytes->end()};
 }
 
 Owned<BIGNUM> NumberOf(const Json& encoded) {
