@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bake/core/ImageTools.h"
 #include "bake/svg/Svg.h"
 
 namespace bake::scenery {
@@ -32,23 +33,6 @@ std::string Word(size_t value) {
 
 void Pad(std::string& bytes, char filler) { bytes.resize((bytes.size() + 3) / 4 * 4, filler); }
 
-// Smaller copies of a texture mix in the colour of its clear pixels, so those take their
-// neighbours'.
-void BleedIntoClearPixels(engine::Image& image) {
-  const auto spread = [](auto&& pixels) {
-    engine::Pixel last(0);
-    for (engine::Pixel& pixel : pixels) {
-      if (pixel == engine::Pixel(0)) pixel = {last.r, last.g, last.b, 0};
-      last = pixel;
-    }
-  };
-  const auto pixels = image.Pixels();
-  spread(pixels);
-  std::ranges::reverse(pixels);
-  spread(pixels);
-  std::ranges::reverse(pixels);
-}
-
 class Writer {
  public:
   Writer(const Place& place, Job& job) : _place(place), _job(job) {}
@@ -57,7 +41,9 @@ class Writer {
     _json["asset"]["version"] = "2.0";
     _json["scene"] = 0;
     for (const Material& material : _place.materials) AddMaterial(material);
-    for (const Node& node : _place.nodes) _json["scenes"][0]["nodes"].push_back(AddNode(node));
+    std::vector<size_t> nodes;
+    for (const Node& node : _place.nodes) nodes.push_back(AddNode(node));
+    Add("scenes", {{"nodes", nodes}});
     _json["buffers"][0]["byteLength"] = _binary.size();
 
     std::string text = _json.dump();
@@ -96,7 +82,7 @@ class Writer {
   size_t AddTexture(const Material& material) {
     if (!_images.contains(material.texture)) {
       engine::Image image = RenderSvg(_job.Read(material.texture), material.texture);
-      BleedIntoClearPixels(image);
+      BleedColors(image);
       _images[material.texture] =
           Add("images", {{"bufferView", AddView(image.EncodePng())}, {"mimeType", "image/png"}});
     }

@@ -19,16 +19,6 @@ void BakeAtlas(Job& job, const std::string& name) {
   atlas.Write(job, name);
 }
 
-void BakePictures(Job& job, const std::string& folder) {
-  for (const SvgVariant& picture : ReadSvgFolder(job, "art/pictures/" + folder)) {
-    const auto density = RootAttribute(picture, "data-density");
-    engine::Image image =
-        RenderSvg(picture.svg, picture.file, density.empty() ? 1 : density.front());
-    BleedColors(image);
-    job.WritePng("Pictures/" + folder + "/" + picture.name + ".png", image);
-  }
-}
-
 // A flag's sprite is named by its country's code in lower case.
 void BakeFlags(Job& job) {
   const fs::path folder = "/usr/share/iso-flags-png-320x240";
@@ -45,12 +35,22 @@ void BakeFlags(Job& job) {
 
 }  // namespace
 
+void BakePictures(Job& job, const std::string& from, const std::string& to) {
+  for (const SvgVariant& picture : ReadSvgFolder(job, from)) {
+    const auto density = RootAttribute(picture, "data-density");
+    engine::Image image =
+        RenderSvg(picture.svg, picture.file, density.empty() ? 1 : density.front());
+    BleedColors(image);
+    job.WritePng(to + "/" + picture.name + ".png", image);
+  }
+}
+
 void AddSpriteJobs(Bakery& bakery) {
   for (const std::string& name : bakery.FoldersIn("art/sprites")) {
     bakery.Add("sprites/" + name, Code, [name](Job& job) { BakeAtlas(job, name); });
   }
   for (const std::string& name : bakery.FoldersIn("art/pictures")) {
-    bakery.Add("pictures/" + name, Code, [name](Job& job) { BakePictures(job, name); });
+    bakery.Add("pictures/" + name, Code, [name](Job& job) { BakePictures(job, "art/pictures/" + name, "Pictures/" + name); });
   }
   bakery.Add("sprites/Flags", Code, BakeFlags);
 }
