@@ -13,7 +13,8 @@ void AddSceneryJobs(Bakery& bakery) {
   bakery.Add("places/Environment", {"core", "sprites", "svg"},
              [](Job& job) { BakePictures(job, PlacesFolder + "Environment", "Environment"); });
   for (const std::string& file : engine::ListFiles(bakery.Sources() / PlacesFolder)) {
-    if (!file.ends_with(".json") || file.starts_with("parts/") || file.starts_with("Environment/")) {
+    if (!file.ends_with(".json") || file.starts_with("parts/") ||
+        file.starts_with("Environment/")) {
       continue;
     }
     const std::string name = std::filesystem::path(file).replace_extension();

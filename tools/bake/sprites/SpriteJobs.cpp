@@ -50,7 +50,8 @@ void AddSpriteJobs(Bakery& bakery) {
     bakery.Add("sprites/" + name, Code, [name](Job& job) { BakeAtlas(job, name); });
   }
   for (const std::string& name : bakery.FoldersIn("art/pictures")) {
-    bakery.Add("pictures/" + name, Code, [name](Job& job) { BakePictures(job, "art/pictures/" + name, "Pictures/" + name); });
+    bakery.Add("pictures/" + name, Code,
+               [name](Job& job) { BakePictures(job, "art/pictures/" + name, "Pictures/" + name); });
   }
   bakery.Add("sprites/Flags", Code, BakeFlags);
 }
