@@ -4,7 +4,22 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/GlContext.h"
+
 namespace engine {
+namespace {
+
+// Keeps the ground sharp at a glancing angle. It is an extension that nearly every GPU has.
+constexpr GLenum MaxAnisotropyParameter = 0x84FE;
+constexpr float Anisotropy = 8;
+
+bool HasAnisotropy() {
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return !GlContext::IsSoftware() &&
+         extensions.find("GL_EXT_texture_filter_anisotropic") != extensions.npos;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& file) {
   return std::make_shared<Texture>(Image::Decode(bytes, file), std::filesystem::path(file).stem());
@@ -51,6 +66,9 @@ void Texture::Apply(Sampling sampling) {
   _sampling = sampling;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   Filters[static_cast<size_t>(sampling.filter)]);
+  if (sampling.filter == Sampling::Filter::Trilinear && HasAnisotropy()) {
+    glTexParameterf(GL_TEXTURE_2D, MaxAnisotropyParameter, Anisotropy);
+  }
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

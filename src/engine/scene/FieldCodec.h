@@ -44,6 +44,10 @@ struct EnumName {
   int value;
 };
 int ReadEnum(const JsonView& value, const std::vector<EnumName>& names);
+template <class Enum>
+Enum ReadEnum(const JsonView& owner, std::string_view key, Enum fallback) {
+  return owner.Has(key) ? static_cast<Enum>(ReadEnum(owner[key], EnumNames(fallback))) : fallback;
+}
 
 // The object that a reference written on `holder` means: "." is the holder, ".." its parent,
 // "Prefabs/..." a template, and any other name or path the nearest match, first under the holder,

@@ -6,17 +6,9 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/RenderStats.h"
+#include "engine/render/VertexAttribute.h"
 
 namespace engine {
-namespace {
-
-void SetAttribute(GLuint location, int count, GLenum type, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(UiVertex),
-                        reinterpret_cast<const void*>(offset));
-}
-
-}  // namespace
 
 void UiBatcher::Clear() {
   _batches.clear();
@@ -44,9 +36,9 @@ void UiBatcher::Upload() {
     all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
   glBufferData(GL_ARRAY_BUFFER, std::ssize(all) * sizeof(UiVertex), all.data(), GL_DYNAMIC_DRAW);
-  SetAttribute(0, 2, GL_FLOAT, offsetof(UiVertex, position));
-  SetAttribute(1, 2, GL_FLOAT, offsetof(UiVertex, uv));
-  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
+  SetAttribute<UiVertex>(0, 2, GL_FLOAT, offsetof(UiVertex, position));
+  SetAttribute<UiVertex>(1, 2, GL_FLOAT, offsetof(UiVertex, uv));
+  SetAttribute<UiVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
 }
 
 void UiBatcher::Draw(Int2 screenSize) {

@@ -1,0 +1,35 @@
+// What every shader of the 3D world is given. Colours stay in sRGB throughout, which spares each
+// pixel two conversions.
+const int MaxLamps = 4;
+
+uniform mat4 ViewProjection;
+uniform mat4 Model;
+uniform vec3 Eye;
+uniform float Time;
+
+uniform vec3 TowardsSun;
+uniform vec3 Sunlight;
+uniform vec3 LightFromAbove;
+uniform vec3 LightFromBelow;
+uniform vec3 BakedTint;
+uniform vec3 Shade;
+uniform float Wetness;
+uniform vec4 Fog;  // The colour, and one over the distance at which it is half of what is seen.
+uniform int LampCount;
+uniform vec4 LampPlaces[MaxLamps];  // With one over the range.
+uniform vec4 LampColors[MaxLamps];
+
+uniform sampler2D MainTexture;
+uniform vec4 MainColor;
+uniform vec2 Finish;  // Metal and roughness.
+
+#ifdef VERTEX
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 2) in vec2 inUv;
+layout(location = 3) in vec4 inColor;
+
+float FogAt(vec3 point) { return 1.0 - exp2(-distance(point, Eye) * Fog.a); }
+#else
+out vec4 color;
+#endif

@@ -1,0 +1,48 @@
+// What one camera has in view, in the order in which it is cheapest and right to draw it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Camera;
+
+struct DrawItem {
+  enum class Pass { Solid, Sky, Shadow, SeeThrough };
+
+  Mesh* mesh;
+  const Material* material;
+  Mat4 matrix;
+  Pass pass;
+  bool isMirrored = false;
+  // Within a pass, the lowest is drawn first.
+  float rank = 0;
+};
+
+class DrawList {
+ public:
+  DrawList(const Camera& camera, std::optional<Mat4> shadowProjection);
+
+  const Camera& GetCamera() const { return _camera; }
+
+  // All of these drop what is out of view. The mesh and the material must outlive the list.
+  void Add(Mesh& mesh, const Material& material, const Mat4& matrix);
+  void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix);
+  void AddSky(Mesh& dome, const Material& panorama);
+
+  const std::vector<DrawItem>& Sorted();
+
+ private:
+  void AddIfSeen(DrawItem item);
+
+  const Camera& _camera;
+  Frustum _frustum;
+  std::optional<Mat4> _shadowProjection;
+  std::vector<DrawItem> _items;
+};
+
+}  // namespace engine

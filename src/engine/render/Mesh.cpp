@@ -1,0 +1,52 @@
+#include "engine/render/Mesh.h"
+
+#include <utility>
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/VertexAttribute.h"
+
+namespace engine {
+
+void Geometry::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv) {
+  const auto first = static_cast<uint32_t>(vertices.size());
+  const Pixel pixel = color.ToPixel();
+  vertices.push_back({centre - right + up, Axis::Up, uv.min, pixel});
+  vertices.push_back({centre + right + up, Axis::Up, {uv.max.x, uv.min.y}, pixel});
+  vertices.push_back({centre + right - up, Axis::Up, uv.max, pixel});
+  vertices.push_back({centre - right - up, Axis::Up, {uv.min.x, uv.max.y}, pixel});
+  for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+}
+
+void Mesh::SetGeometry(Geometry geometry) {
+  _geometry = std::move(geometry);
+  _bounds = {};
+  for (const MeshVertex& vertex : _geometry.vertices) _bounds.Include(vertex.position);
+  _isUploaded = false;
+}
+
+void Mesh::Upload() {
+  _vertexBuffer.Create();
+  _indexBuffer.Create();
+  const auto& [vertices, indices] = _geometry;
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(MeshVertex), vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint32_t), indices.data(),
+               GL_STATIC_DRAW);
+  SetAttribute<MeshVertex>(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
+  SetAttribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+  SetAttribute<MeshVertex>(2, 2, GL_FLOAT, offsetof(MeshVertex, uv));
+  SetAttribute<MeshVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+}
+
+void Mesh::Draw() {
+  if (_layout.Create()) _isUploaded = false;
+  glBindVertexArray(_layout.Name());
+  if (!std::exchange(_isUploaded, true)) Upload();
+  const int count = std::ssize(_geometry.indices);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  RenderStats::CountDraw(count / 3);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// What a glTF file holds, turned into the engine's space by negating x. ModelInstance makes objects
+// of it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Triangles of one material.
+struct MeshPart {
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+};
+
+struct Model {
+  struct Node {
+    std::string name;
+    int parent = -1;
+    Vec3 position{0};
+    Quat rotation = NoRotation;
+    Vec3 scale{1};
+    std::vector<MeshPart> parts;
+  };
+
+  static constexpr std::array Extensions{".glb"};
+  static std::shared_ptr<Model> Decode(std::string_view bytes, const std::string& file);
+
+  // Parents come before their children.
+  std::vector<Node> nodes;
+};
+
+}  // namespace engine
