@@ -15,7 +15,7 @@ uniform vec3 BakedTint;
 uniform vec3 Shade;
 uniform float Wetness;
 uniform vec4 Fog;  // The colour, and one over the distance at which it is half of what is seen.
-uniform int LampCount;
+uniform highp int LampCount;
 uniform vec4 LampPlaces[MaxLamps];  // With one over the range.
 uniform vec4 LampColors[MaxLamps];
 

@@ -56,7 +56,8 @@ void Show(const Options& options) {
   for (const std::string& folder : options.folders) Assets::Mount(folder);
   World world;
   Screen::SetSize({options.size[0], options.size[1]});
-  Painter painter(options.isSmooth ? RenderTexture::Smoothing::Always : RenderTexture::Smoothing::Never);
+  Painter painter(options.isSmooth ? RenderTexture::Smoothing::Always
+                                   : RenderTexture::Smoothing::Never);
   for (const std::string& subject : options.subjects) {
     Instantiate(subject.starts_with('{') ? JsonView::Parse(subject, "the command line")
                                          : *Assets::Get<JsonView>(subject));
@@ -82,12 +83,15 @@ void Show(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   CLI::App app("Draws Stallory's scenes and prefabs into a picture");
-  app.add_option("subjects", options.subjects, "Paths such as Scenes/Main, or a prefab's JSON")->required();
+  app.add_option("subjects", options.subjects, "Paths such as Scenes/Main, or a prefab's JSON")
+      ->required();
   app.add_option("-o,--output", options.output, "The PNG file to write");
-  app.add_option("--content", options.folders, "A folder to lay over the baked content")->allow_extra_args(false);
+  app.add_option("--content", options.folders, "A folder to lay over the baked content")
+      ->allow_extra_args(false);
   app.add_option("--size", options.size, "WIDTHxHEIGHT of each view")->delimiter('x');
   app.add_option("--view", options.views, "X,Y,Z of the eye, X,Y,Z of its target, field of view")
-      ->delimiter(',')->allow_extra_args(false);
+      ->delimiter(',')
+      ->allow_extra_args(false);
   app.add_option("--after", options.seconds, "Seconds to run first");
   app.add_option("--time", options.timedFrames, "Measure so many frames of each view");
   app.add_flag("--smooth", options.isSmooth, "Smooth the edges, as on a GPU");

@@ -32,6 +32,11 @@ int RandomStream::Range(int min, int max) {
 
 float RandomStream::Range(float min, float max) { return min + (max - min) * Value(); }
 
+Vec3 RandomStream::Within(Vec3 reach) {
+  for (int axis = 0; axis < 3; ++axis) reach[axis] *= Range(-1.f, 1.f);
+  return reach;
+}
+
 float RandomStream::Normal(float mean, float deviation) {
   const float radius = std::sqrt(-2 * std::log(1 - Value()));
   return mean + deviation * radius * std::cos(2 * Pi * Value());

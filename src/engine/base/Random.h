@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Math.h"
+
 namespace engine {
 
 class RandomStream {
@@ -15,6 +17,8 @@ class RandomStream {
   // From `min` up to, but without, `max`; `min` when the range is empty.
   int Range(int min, int max);
   float Range(float min, float max);
+  // Up to `reach` either way along each axis.
+  Vec3 Within(Vec3 reach);
   float Normal(float mean, float deviation);
 
  private:

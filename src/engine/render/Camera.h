@@ -24,6 +24,8 @@ class Camera : public Component {
 
   // Width over height of what it draws into.
   float Aspect() const;
+  // Half the picture's size, one unit ahead.
+  Vec2 Spread() const;
   Mat4 ViewProjection() const;
   // A viewport point runs from (0, 0) at the lower left to (1, 1); its z is the distance ahead.
   Vec3 WorldToViewport(Vec3 point) const;
@@ -42,8 +44,6 @@ class Camera : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  // Half the picture's size, one unit ahead.
-  Vec2 Spread() const;
 };
 
 }  // namespace engine

@@ -19,12 +19,18 @@ double ReadAs(const char* bytes, bool isNormalized) {
 
 double ReadComponent(const char* bytes, const tinygltf::Accessor& accessor) {
   switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>(bytes, false);
-    default: return ReadAs<float>(bytes, false);
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadAs<int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadAs<uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadAs<int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadAs<uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadAs<uint32_t>(bytes, false);
+    default:
+      return ReadAs<float>(bytes, false);
   }
 }
 
@@ -34,10 +40,11 @@ GltfFile::GltfFile(std::string_view bytes, std::string file) : _file(std::move(f
   tinygltf::TinyGLTF loader;
   // The library is to decode no picture and open no file: both are the assets' business.
   loader.SetImageLoader([](auto...) { return true; }, nullptr);
-  loader.SetFsCallbacks({[](const std::string&, void*) { return false; },
-                         [](const std::string& path, void*) { return path; },
-                         [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; },
-                         nullptr, nullptr});
+  loader.SetFsCallbacks(
+      {[](const std::string&, void*) { return false; },
+       [](const std::string& path, void*) { return path; },
+       [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; },
+       nullptr, nullptr});
   std::string error, warning;
   if (!loader.LoadBinaryFromMemory(&_document, &error, &warning,
                                    reinterpret_cast<const unsigned char*>(bytes.data()),

@@ -1,5 +1,5 @@
-// A sun, which shines along its object's z, or a lamp. It lights the lit materials in the picture of
-// every camera that sees its layer.
+// A sun, which shines along its object's z, or a lamp. It lights the lit materials in the picture
+// of every camera that sees its layer.
 #pragma once
 
 #include "engine/scene/FieldCodec.h"

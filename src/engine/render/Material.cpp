@@ -29,7 +29,8 @@ Material Material::FromJson(const JsonView& json) {
                   "twoSided", "properties"});
   Material material;
   material.shader = json.Get("shader", material.shader);
-  if (!Assets::HasFile("Shaders/" + material.shader + ".glsl")) json.Fail("there is no such shader");
+  if (!Assets::HasFile("Shaders/" + material.shader + ".glsl"))
+    json.Fail("there is no such shader");
   material.shading = ReadEnum(json, "shading", material.shading);
   material.alpha = ReadEnum(json, "alpha", material.alpha);
   if (json.Has("texture")) {

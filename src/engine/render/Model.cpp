@@ -49,7 +49,8 @@ std::vector<MeshVertex> ReadVertices(const GltfFile& file, const tinygltf::Primi
   read("POSITION", [](MeshVertex& vertex, Vec4 value) { vertex.position = Vec3(value) * Mirror; });
   read("NORMAL", [](MeshVertex& vertex, Vec4 value) { vertex.normal = Vec3(value) * Mirror; });
   read("TEXCOORD_0", [](MeshVertex& vertex, Vec4 value) { vertex.uv = value; });
-  read("COLOR_0", [](MeshVertex& vertex, Vec4 value) { vertex.color = FromLinear(value).ToPixel(); });
+  read("COLOR_0",
+       [](MeshVertex& vertex, Vec4 value) { vertex.color = FromLinear(value).ToPixel(); });
   return vertices;
 }
 
@@ -72,7 +73,8 @@ std::shared_ptr<Mesh> ReadMesh(const GltfFile& file, const tinygltf::Primitive& 
 
 std::vector<std::vector<MeshPart>> ReadMeshes(GltfFile& file) {
   std::vector<std::shared_ptr<Material>> materials;
-  for (const auto& source : file.Document().materials) materials.push_back(ReadMaterial(file, source));
+  for (const auto& source : file.Document().materials)
+    materials.push_back(ReadMaterial(file, source));
   std::vector<std::vector<MeshPart>> meshes;
   for (const tinygltf::Mesh& mesh : file.Document().meshes) {
     auto& parts = meshes.emplace_back();
@@ -86,10 +88,15 @@ std::vector<std::vector<MeshPart>> ReadMeshes(GltfFile& file) {
 }
 
 Model::Node ReadNode(const GltfFile& file, const tinygltf::Node& source, int parent) {
-  if (!source.matrix.empty()) file.Fail("a node needs a translation, rotation and scale, not a matrix");
+  if (!source.matrix.empty())
+    file.Fail("a node needs a translation, rotation and scale, not a matrix");
   const Vec4 turn = ToVec4(source.rotation, {0, 0, 0, 1});
-  return {source.name, parent, Vec3(ToVec4(source.translation, Vec4(0))) * Mirror,
-          Quat(turn.w, turn.x, -turn.y, -turn.z), ToVec4(source.scale, Vec4(1)), {}};
+  return {source.name,
+          parent,
+          Vec3(ToVec4(source.translation, Vec4(0))) * Mirror,
+          Quat(turn.w, turn.x, -turn.y, -turn.z),
+          ToVec4(source.scale, Vec4(1)),
+          {}};
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void ModelInstance::Assemble() {
     }
     object->Add<MeshRenderer>(std::move(parts), _shadows);
   }
-  if (!unused.empty()) throw std::runtime_error("the model has no material " + unused.begin()->first);
+  if (!unused.empty())
+    throw std::runtime_error("the model has no material " + unused.begin()->first);
 }
 
 }  // namespace engine

@@ -18,11 +18,13 @@ SceneLighting::SceneLighting(const Camera& camera, const RenderSettings& setting
   const bool isOutdoors = camera.clear == CameraClear::Sky;
   if (settings.sky && isOutdoors) _sky = *settings.sky;
   if (settings.fog && isOutdoors) {
-    _fog = {Lerp(Rgb(_sky.haze), Rgb(settings.fogColor), settings.fogColor.a), 1 / _sky.hazeDistance};
+    _fog = {Lerp(Rgb(_sky.haze), Rgb(settings.fogColor), settings.fogColor.a),
+            1 / _sky.hazeDistance};
   }
 
   std::vector<const Light*> seen(lights.begin(), lights.end());
-  std::erase_if(seen, [&](const Light* light) { return !camera.layers.Has(light->GetObject().Layer()); });
+  std::erase_if(seen,
+                [&](const Light* light) { return !camera.layers.Has(light->GetObject().Layer()); });
   const auto distance = [&](const Light* light) {
     return glm::distance(light->GetObject().Position(), camera.GetObject().Position());
   };

@@ -14,7 +14,8 @@ class ShaderProgram;
 
 class SceneLighting {
  public:
-  SceneLighting(const Camera& camera, const RenderSettings& settings, std::span<Light* const> lights);
+  SceneLighting(const Camera& camera, const RenderSettings& settings,
+                std::span<Light* const> lights);
 
   // Lays whatever it transforms on the ground, along the sun's rays. None without a sun above.
   std::optional<Mat4> ShadowProjection() const;

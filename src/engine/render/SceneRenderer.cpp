@@ -110,11 +110,13 @@ ShaderProgram& SceneRenderer::ProgramFor(const DrawItem& item) {
   } else if (material.shading != Shading::Glow) {
     keywords.emplace_back(material.shading == Shading::Lit ? "LIT" : "BAKED");
   }
-  if (material.mainTexture && (isMasked || item.pass != Pass::Shadow)) keywords.emplace_back("TEXTURED");
+  if (material.mainTexture && (isMasked || item.pass != Pass::Shadow))
+    keywords.emplace_back("TEXTURED");
   if (isMasked) keywords.emplace_back("MASKED");
   if (material.IsSeeThrough()) keywords.emplace_back("SEE_THROUGH");
   if (GlContext::IsSoftware()) keywords.emplace_back("SOFTWARE");
-  return _programs.try_emplace({material.shader, keywords}, material.shader, keywords).first->second;
+  return _programs.try_emplace({material.shader, keywords}, material.shader, keywords)
+      .first->second;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderProgram.h"
@@ -20,6 +21,8 @@ class SceneRenderer : public System {
   static SceneRenderer& Current();
 
   RenderSettings settings;
+  // For what is only for show, so that it takes no numbers from the game's rules.
+  RandomStream random{1};
   // The live ones, which enter and leave by themselves.
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;

@@ -35,10 +35,12 @@ Geometry Sky::Dome() {
       const float turn = static_cast<float>(i) / Around;
       const Vec3 direction = FromEuler({-elevation, 360 * turn, 0}) * Axis::Forward;
       const auto corner = static_cast<uint32_t>(dome.vertices.size());
-      dome.vertices.push_back({direction, -direction, {turn, Clamp01(1 - elevation / PanoramaDegrees)}});
+      dome.vertices.push_back(
+          {direction, -direction, {turn, Clamp01(1 - elevation / PanoramaDegrees)}});
       if (i == 0 || elevation == Elevations.front()) continue;
       const uint32_t below = corner - Around - 1;
-      dome.indices.insert(dome.indices.end(), {corner - 1, corner, below, corner - 1, below, below - 1});
+      dome.indices.insert(dome.indices.end(),
+                          {corner - 1, corner, below, corner - 1, below, below - 1});
     }
   }
   return dome;

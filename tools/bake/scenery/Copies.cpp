@@ -25,11 +25,6 @@ Vec3 ReadScale(const JsonView& item) {
   return scale;
 }
 
-Vec3 Within(Vec3 reach, RandomStream& random) {
-  for (int axis = 0; axis < 3; ++axis) reach[axis] *= random.Range(-1.f, 1.f);
-  return reach;
-}
-
 Matrices Spots(const JsonView& item) {
   if (!item.Has("at")) return {Mat4(1)};
   if (!item["at"].At(0).IsArray()) return {Shift(item.Get<Vec3>("at"))};
@@ -75,8 +70,8 @@ Mat4 Mirror(const JsonView& axis) {
 
 Mat4 Jitter(const JsonView& jitter, RandomStream& random) {
   jitter.AllowOnly({"at", "turn", "scale"});
-  const Vec3 at = Within(jitter.Get("at", Vec3(0)), random);
-  const Vec3 turn = Within(ReadTurn(jitter), random);
+  const Vec3 at = random.Within(jitter.Get("at", Vec3(0)));
+  const Vec3 turn = random.Within(ReadTurn(jitter));
   const float scale = 1 + jitter.Get("scale", 0.f) * random.Range(-1.f, 1.f);
   return ComposeMatrix(at, FromEuler(turn), Vec3(scale));
 }
