@@ -23,4 +23,5 @@ pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_library(MeshOptimizer meshoptimizer REQUIRED)

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Speaker.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
@@ -26,6 +27,7 @@ Application::Application(const Options& options, Int2 screenSize) {
   for (const auto& folder : options.extraContent) Assets::Mount(folder);
   Random::Seed(options.seed);
   Screen::SetSize(screenSize);
+  if (options.useSoundDevice) _world.Get<Speaker>().Open();
 
   const SceneLoad load = Scenes::Load(options.firstScene);
   _world.Step();

@@ -26,6 +26,7 @@ class Application {
     std::vector<std::filesystem::path> extraContent;
     std::string firstScene = "Startup";
     uint64_t seed = 0;
+    bool useSoundDevice = false;
   };
 
   // Throws when the game cannot start, with a text for the player.

@@ -7,6 +7,7 @@
 #include "bake/core/CopyJobs.h"
 #include "bake/fonts/FontJobs.h"
 #include "bake/scenery/SceneryJobs.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/sprites/SpriteJobs.h"
 #include "engine/base/Log.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     // The slowest recipes come first, so that no core waits for them at the end.
     bake::Bakery bakery(project, output);
     bake::AddSceneryJobs(bakery);
+    bake::AddSoundJobs(bakery);
     bake::AddSpriteJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddCopyJobs(bakery);

@@ -10,7 +10,7 @@
 #include "engine/scene/Screen.h"
 
 int main(int argc, char** argv) {
-  app::Application::Options options{.seed = std::random_device()()};
+  app::Application::Options options{.seed = std::random_device()(), .useSoundDevice = true};
   bool fullScreen = false;
   CLI::App commandLine("Stallory, a horse racing and breeding game");
   options.AddTo(commandLine);
