@@ -44,4 +44,10 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
   return GetObject().Position() + GetObject().Rotation() * local;
 }
 
+Ray Camera::RayThrough(Vec2 pixel) const {
+  const Vec2 point = pixel / Vec2(Screen::Size());
+  const Vec3 start = ViewportToWorld({point, nearPlane});
+  return {start, glm::normalize(ViewportToWorld({point, farPlane}) - start)};
+}
+
 }  // namespace engine

@@ -4,9 +4,10 @@
 
 #include <memory>
 
-#include "engine/render/Layers.h"
+#include "engine/base/Ray.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ class Camera : public Component {
   // A viewport point runs from (0, 0) at the lower left to (1, 1); its z is the distance ahead.
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
+  // From the near plane through a point of the screen, in pixels from its lower left corner.
+  Ray RayThrough(Vec2 pixel) const;
 
   float fieldOfView = 60;
   float nearPlane = 0.3f;
