@@ -20,6 +20,7 @@ uniform vec4 LampPlaces[MaxLamps];  // With one over the range.
 uniform vec4 LampColors[MaxLamps];
 
 uniform sampler2D MainTexture;
+uniform bool IsBottomUp;  // The main texture is one that a camera has drawn.
 uniform vec4 MainColor;
 uniform vec2 Finish;  // Metal and roughness.
 

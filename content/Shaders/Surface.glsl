@@ -18,7 +18,7 @@ VARYING vec3 normal;
 void main() {
   vec4 world = Model * vec4(MOVE(inPosition), 1.0);
   gl_Position = ViewProjection * world;
-  uv = inUv;
+  uv = IsBottomUp ? vec2(inUv.x, 1.0 - inUv.y) : inUv;
   tint = inColor * MainColor;
   fog = FogAt(world.xyz);
 #ifdef BAKED

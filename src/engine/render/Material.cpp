@@ -53,6 +53,7 @@ void Material::Bind(ShaderProgram& program) const {
   using enum Sampling::Filter;
   const Sampling sampling{GlContext::IsSoftware() ? Mipmapped : Trilinear, repeats};
   if (mainTexture) mainTexture->Bind(0, sampling);
+  program.Set("IsBottomUp", static_cast<int>(mainTexture && mainTexture->IsBottomUp()));
   program.Set("MainColor", color.ToVec4());
   program.Set("Finish", Vec2(metal, roughness));
 

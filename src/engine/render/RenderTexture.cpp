@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/GlContext.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr int Samples = 4;
+constexpr int FramesUntilStale = 15;
 
 void AttachBuffer(GlObject& buffer, GLenum attachment, GLenum format, Int2 size, int samples) {
   buffer.Create();
@@ -44,6 +46,11 @@ void RenderTexture::Create() {
 }
 
 void RenderTexture::Bind(int unit, Sampling) {
+  if (_isBeingDrawn) {
+    _showsItself = true;
+    if (!_earlier) _earlier = std::make_unique<RenderTexture>(_size, Smoothing::Never);
+    return _earlier->Bind(unit, {});
+  }
   glActiveTexture(GL_TEXTURE0 + unit);
   Create();
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
@@ -51,14 +58,25 @@ void RenderTexture::Bind(int unit, Sampling) {
 
 Surface RenderTexture::Begin() {
   Create();
+  _isBeingDrawn = true;
+  _showsItself = false;
   const Surface surface{(_multisampled.Exists() ? _multisampled : _framebuffer).Name(), _size};
   BindSurface(surface);
   return surface;
 }
 
 void RenderTexture::End() {
-  if (!_multisampled.Exists()) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Name());
+  _isBeingDrawn = false;
+  if (_multisampled.Exists()) CopyFrom(_multisampled);
+  _showsStalePicture = false;
+  if (!_showsItself) return;
+  _showsStalePicture = !_earlierFrame || Time::Frame() - *_earlierFrame > FramesUntilStale;
+  _earlier->CopyFrom(_framebuffer);
+  _earlierFrame = Time::Frame();
+}
+
+void RenderTexture::CopyFrom(const GlObject& framebuffer) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer.Name());
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);

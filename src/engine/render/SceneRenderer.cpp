@@ -66,11 +66,19 @@ void SceneRenderer::Draw(const Surface& surface) {
   std::vector<Camera*> inOrder = cameras;
   std::stable_sort(inOrder.begin(), inOrder.end(),
                    [](const Camera* a, const Camera* b) { return a->order < b->order; });
-  for (const Camera* camera : inOrder) {
-    BindSurface(camera->target ? camera->target->Begin() : surface);
-    DrawView(*camera);
-    if (camera->target) camera->target->End();
-  }
+  const auto drawAll = [&] {
+    bool isCurrent = true;
+    for (const Camera* camera : inOrder) {
+      BindSurface(camera->target ? camera->target->Begin() : surface);
+      DrawView(*camera);
+      if (!camera->target) continue;
+      camera->target->End();
+      isCurrent &= !camera->target->ShowsStalePicture();
+    }
+    return isCurrent;
+  };
+  // A video board that has only now come into view gets its picture from the first attempt.
+  if (!drawAll()) drawAll();
   BindSurface(surface);
 }
 
