@@ -32,6 +32,8 @@ void KeepFreedMemory() {
 void KeepDriverForLeakReports() {
 #if __has_feature(address_sanitizer)
   dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  // Its list of displays would look leaked once it is unloaded.
+  dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 

@@ -11,9 +11,14 @@ namespace {
 // In UI units: a finger that strays less than this is still tapping.
 constexpr float DragThreshold = 10;
 
-bool WantsDrags(const Object& object) {
-  const auto all = Touchable::On(object);
-  return std::any_of(all.begin(), all.end(), [](const auto& each) { return each->WantsDrags(); });
+// The object itself or the nearest of its ancestors.
+Ref<Object> NearestThat(bool (Touchable::*wants)() const, Ref<Object> object) {
+  const auto does = [wants](const Ref<Touchable>& each) { return ((*each).*wants)(); };
+  for (; object; object = object->Parent()) {
+    const auto all = Touchable::On(*object);
+    if (std::any_of(all.begin(), all.end(), does)) break;
+  }
+  return object;
 }
 
 }  // namespace
@@ -25,7 +30,9 @@ void PointerRouter::Handle(const PointerEvent& event) {
 
   Release(/*mayClick=*/event.phase == PointerEvent::Phase::Up);
   if (event.phase == PointerEvent::Phase::Down) {
-    _pressed = _hitTest(_position);
+    const Ref<Object> hit = _hitTest(_position);
+    const Ref<Object> taker = NearestThat(&Touchable::WantsPressesOfChildren, hit);
+    _pressed = taker ? taker : hit;
     _pressedAt = _position;
     Tell(_pressed, [](Touchable& touchable) { touchable.OnPress(true); });
   }
@@ -51,8 +58,7 @@ void PointerRouter::Move(Vec2 delta) {
 }
 
 void PointerRouter::BeginDrag() {
-  Ref<Object> taker = _pressed;
-  while (taker && !WantsDrags(*taker)) taker = taker->Parent();
+  const Ref<Object> taker = NearestThat(&Touchable::WantsDrags, _pressed);
   if (!taker) return;
   if (taker != _pressed) {
     Release(/*mayClick=*/false);

@@ -21,6 +21,11 @@ void ProgressBar::SetValue(float value) {
 
 float ProgressBar::ValueAt(float x) const { return InverseLerp(Span().x, Span().y, x); }
 
+void ProgressBar::Validate() const {
+  if (!GetObject().Get<Widget>())
+    throw std::runtime_error("the object needs a widget as its track");
+}
+
 Vec2 ProgressBar::Span() const {
   const Rect rect = GetObject().Get<Widget>()->LocalRect();
   return {rect.min.x + _inset, rect.max.x - _inset};

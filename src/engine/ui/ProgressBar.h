@@ -20,6 +20,7 @@ class ProgressBar : public Layout {
   Signal<float> OnChanged;
 
  private:
+  void Validate() const override;
   void Arrange() override;
   // The x of 0 and of 1.
   Vec2 Span() const;

@@ -18,6 +18,7 @@ constexpr float FrictionBeyondEnd = 30;
 constexpr float Springiness = 12;
 constexpr float DragBeyondEnd = 0.4f;
 constexpr float SlowestSpeed = 20;
+constexpr float FlyingSpeed = 150;
 constexpr float CloseEnough = 0.25f;
 constexpr float UnitsPerNotch = 90;
 // How much of each frame's movement goes into the speed that a release takes along.
@@ -36,11 +37,18 @@ COMPONENT(ScrollView) {
 }
 
 void ScrollView::ResetPosition() {
-  for (const auto& table : _content->GetAllInChildren<Table>()) table->Reposition();
+  SetScrollAmount(0);
   _hasBeenMoved = false;
+}
+
+void ScrollView::SetScrollAmount(float amount) {
+  for (const auto& table : _content->GetAllInChildren<Table>()) table->Reposition();
+  _hasBeenMoved = true;
   _velocity = 0;
   _goal.reset();
-  SetOffset(_axis == ScrollAxis::Vertical ? Range().x : Range().y);
+  const Vec2 range = Range();
+  const float along = std::isnan(amount) ? 0 : amount;
+  SetOffset(Lerp(range.x, range.y, _axis == ScrollAxis::Vertical ? along : 1 - along));
   if (_centresOnChild) CentreOn(ItemNearest(Offset()), /*atOnce=*/true);
 }
 
@@ -53,6 +61,9 @@ void ScrollView::CentreOn(const AnyObject& item, bool atOnce) {
   if (atOnce) SetOffset(*std::exchange(_goal, std::nullopt));
   if (item != std::exchange(_centred, item)) OnCentred.Raise(item);
 }
+
+// A finger that lands on a flying list means to stop it, not to buy what happens to pass by.
+bool ScrollView::WantsPressesOfChildren() const { return std::abs(_velocity) > FlyingSpeed; }
 
 void ScrollView::OnPress(bool isPressed) {
   _isHeld = isPressed;

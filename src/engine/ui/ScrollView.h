@@ -20,6 +20,8 @@ class ScrollView : public Touchable {
   Object& Content() const { return *_content; }
   // To the top, or to the left, at once.
   void ResetPosition();
+  // At once, to a place between that start (0) and the end (1).
+  void SetScrollAmount(float amount);
   // Brings something under the content to the centre, or as near as the ends allow.
   void CentreOn(const AnyObject& item, bool atOnce = false);
 
@@ -34,6 +36,7 @@ class ScrollView : public Touchable {
 
  private:
   bool WantsDrags() const override { return true; }
+  bool WantsPressesOfChildren() const override;
   void OnPress(bool isPressed) override;
   void OnDrag(Vec2 delta) override;
   bool OnWheel(Vec2 notches) override;

@@ -19,6 +19,8 @@ class Touchable : public Component {
   // A drag that no component of the pressed object wants passes to the nearest ancestor that does,
   // and the press ends without a click: so a list scrolls by its buttons.
   virtual bool WantsDrags() const { return false; }
+  // Whether a press that lands under this object just now is its own from the start.
+  virtual bool WantsPressesOfChildren() const { return false; }
   virtual void OnPress(bool /*isPressed*/) {}
   // In UI units.
   virtual void OnDrag(Vec2 /*delta*/) {}

@@ -46,6 +46,10 @@ Vec2 Widget::Size() const {
 }
 
 void Widget::SetSize(Vec2 size) {
+  // A bar or a tween that overshoots 0 must not spring back to the natural size.
+  for (const int axis : {0, 1}) {
+    if (size[axis] != Auto) size[axis] = std::max(0.f, size[axis]);
+  }
   if (size != std::exchange(_size, size)) SizeChanged();
 }
 
