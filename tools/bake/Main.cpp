@@ -6,6 +6,7 @@
 #include "bake/core/Bakery.h"
 #include "bake/core/CopyJobs.h"
 #include "bake/fonts/FontJobs.h"
+#include "bake/horse/HorseJobs.h"
 #include "bake/scenery/SceneryJobs.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/sprites/SpriteJobs.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   try {
     // The slowest recipes come first, so that no core waits for them at the end.
     bake::Bakery bakery(project, output);
+    bake::AddHorseJobs(bakery);
     bake::AddSceneryJobs(bakery);
     bake::AddSoundJobs(bakery);
     bake::AddSpriteJobs(bakery);
