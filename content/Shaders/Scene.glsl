@@ -3,7 +3,6 @@
 const int MaxLamps = 4;
 
 uniform mat4 ViewProjection;
-uniform mat4 Model;
 uniform vec3 Eye;
 uniform float Time;
 
@@ -29,6 +28,11 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
+#ifdef INSTANCED
+layout(location = 12) in mat4 Model;
+#else
+uniform mat4 Model;
+#endif
 
 float FogAt(vec3 point) { return 1.0 - exp2(-distance(point, Eye) * Fog.a); }
 #else

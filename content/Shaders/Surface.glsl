@@ -14,12 +14,21 @@ VARYING vec3 normal;
 #ifndef MOVE
 #define MOVE(position) position
 #endif
+#ifdef CLOTH
+#include "Cloth.glsl"
+#endif
 
 void main() {
-  vec4 world = Model * vec4(MOVE(inPosition), 1.0);
+  vec3 position = MOVE(inPosition);
+  tint = inColor * MainColor;
+#ifdef CLOTH
+  vec4 flutter = Flutter();
+  position += flutter.xyz;
+  tint.rgb *= flutter.w;
+#endif
+  vec4 world = Model * vec4(position, 1.0);
   gl_Position = ViewProjection * world;
   uv = IsBottomUp ? vec2(inUv.x, 1.0 - inUv.y) : inUv;
-  tint = inColor * MainColor;
   fog = FogAt(world.xyz);
 #ifdef BAKED
   tint.rgb *= BakedTint;

@@ -10,6 +10,8 @@
 namespace engine {
 
 class Camera;
+class Cloth;
+class Renderer;
 
 struct DrawItem {
   enum class Pass { Solid, Sky, Shadow, SeeThrough };
@@ -21,6 +23,9 @@ struct DrawItem {
   bool isMirrored = false;
   // Within a pass, the lowest is drawn first.
   float rank = 0;
+  const Cloth* cloth = nullptr;
+  // When one call draws the mesh in several places: all of them, `matrix` first.
+  std::vector<Mat4> instances;
 };
 
 class DrawList {
@@ -29,19 +34,26 @@ class DrawList {
 
   const Camera& GetCamera() const { return _camera; }
 
+  // Has the renderer add its meshes.
+  void Collect(Renderer& renderer);
+
   // All of these drop what is out of view. The mesh and the material must outlive the list.
   void Add(Mesh& mesh, const Material& material, const Mat4& matrix);
+  // Sorted as if it lay at that distance from the camera.
+  void AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix, float distance);
   void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix);
   void AddSky(Mesh& dome, const Material& panorama);
 
   const std::vector<DrawItem>& Sorted();
 
  private:
-  void AddIfSeen(DrawItem item);
+  void AddIfSeen(DrawItem item, std::optional<float> distance = {});
+  void JoinInstances();
 
   const Camera& _camera;
   Frustum _frustum;
   std::optional<Mat4> _shadowProjection;
+  const Cloth* _cloth = nullptr;  // Of the renderer that is adding.
   std::vector<DrawItem> _items;
 };
 

@@ -40,13 +40,26 @@ void Mesh::Upload() {
   SetAttribute<MeshVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
 }
 
-void Mesh::Draw() {
+void Mesh::UploadInstances(std::span<const Mat4> instances) {
+  constexpr GLuint FirstLocation = 12;
+  _instanceBuffer.Create();
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Name());
+  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+  for (int column = 0; column < Mat4::length(); ++column) {
+    SetAttribute<Mat4>(FirstLocation + column, 4, GL_FLOAT, column * sizeof(Vec4));
+    glVertexAttribDivisor(FirstLocation + column, 1);
+  }
+}
+
+void Mesh::Draw(std::span<const Mat4> instances) {
   if (_layout.Create()) _isUploaded = false;
   glBindVertexArray(_layout.Name());
   if (!std::exchange(_isUploaded, true)) Upload();
+  if (!instances.empty()) UploadInstances(instances);
   const int count = std::ssize(_geometry.indices);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-  RenderStats::CountDraw(count / 3);
+  const int copies = std::max<int>(instances.size(), 1);
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, copies);
+  RenderStats::CountDraw(count / 3 * copies);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -35,17 +36,19 @@ class Mesh {
   void SetGeometry(Geometry geometry);
   const Bounds& GetBounds() const { return _bounds; }
 
-  // With the shader and the state that are in use.
-  void Draw();
+  // With the shader and the state that are in use: once, or once for each of the matrices.
+  void Draw(std::span<const Mat4> instances = {});
 
  private:
   void Upload();
+  void UploadInstances(std::span<const Mat4> instances);
 
   Geometry _geometry;
   Bounds _bounds;
   GlObject _layout{GlObject::Kind::VertexArray};
   GlObject _vertexBuffer{GlObject::Kind::Buffer};
   GlObject _indexBuffer{GlObject::Kind::Buffer};
+  GlObject _instanceBuffer{GlObject::Kind::Buffer};
   bool _isUploaded = false;
 };
 

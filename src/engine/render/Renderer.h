@@ -5,12 +5,16 @@
 
 namespace engine {
 
+class Cloth;
 class DrawList;
 
 class Renderer : public Component {
  public:
   // Adds what is to be drawn for the list's camera.
   virtual void Collect(DrawList& list) = 0;
+
+  // The one on its object, which enters by itself.
+  Ref<Cloth> cloth;
 
  protected:
   void OnEnable() override;

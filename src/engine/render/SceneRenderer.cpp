@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Cloth.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLighting.h"
@@ -36,6 +37,33 @@ void SetState(const DrawItem& item) {
   } else {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
+}
+
+ShaderVariant VariantFor(const DrawItem& item) {
+  const Material& material = *item.material;
+  const bool isShadow = item.pass == Pass::Shadow;
+  const bool isMasked = material.alpha == AlphaMode::Mask;
+  ShaderVariant variant{material.shader};
+  const auto define = [&](const char* keyword, bool holds) {
+    if (holds) variant.keywords.emplace(keyword);
+  };
+  define("SHADOW", isShadow);
+  define("LIT", !isShadow && material.shading == Shading::Lit);
+  define("BAKED", !isShadow && material.shading == Shading::Baked);
+  define("TEXTURED", material.mainTexture && (isMasked || !isShadow));
+  define("MASKED", isMasked);
+  define("SEE_THROUGH", material.IsSeeThrough());
+  define("CLOTH", item.cloth);
+  define("INSTANCED", !item.instances.empty());
+  return variant;
+}
+
+void DrawWith(ShaderProgram& program, const DrawItem& item) {
+  program.Set("Model", item.matrix);
+  item.material->Bind(program);
+  if (item.cloth) item.cloth->Bind(program);
+  SetState(item);
+  item.mesh->Draw(item.instances);
 }
 
 void BeginView(const Camera& camera) {
@@ -86,14 +114,14 @@ void SceneRenderer::DrawView(const Camera& camera) {
   const SceneLighting lighting(camera, settings, lights);
   DrawList list(camera, lighting.ShadowProjection());
   for (Renderer* renderer : renderers) {
-    if (camera.layers.Has(renderer->GetObject().Layer())) renderer->Collect(list);
+    if (camera.layers.Has(renderer->GetObject().Layer())) list.Collect(*renderer);
   }
   if (camera.clear == CameraClear::Sky && settings.sky) list.AddSky(_dome, settings.sky->panorama);
 
   BeginView(camera);
   std::set<const ShaderProgram*> prepared;
   for (const DrawItem& item : list.Sorted()) {
-    ShaderProgram& program = ProgramFor(item);
+    ShaderProgram& program = ProgramFor(VariantFor(item));
     if (!program.Use()) continue;
     if (prepared.insert(&program).second) {
       program.Set("ViewProjection", camera.ViewProjection());
@@ -101,30 +129,46 @@ void SceneRenderer::DrawView(const Camera& camera) {
       program.Set("Time", static_cast<float>(std::fmod(Time::Now(), TimePeriod)));
       lighting.Bind(program);
     }
-    program.Set("Model", item.matrix);
-    item.material->Bind(program);
-    SetState(item);
-    item.mesh->Draw();
+    DrawWith(program, item);
   }
   EndView();
 }
 
-ShaderProgram& SceneRenderer::ProgramFor(const DrawItem& item) {
-  const Material& material = *item.material;
-  const bool isMasked = material.alpha == AlphaMode::Mask;
-  std::vector<std::string> keywords;
-  if (item.pass == Pass::Shadow) {
-    keywords.emplace_back("SHADOW");
-  } else if (material.shading != Shading::Glow) {
-    keywords.emplace_back(material.shading == Shading::Lit ? "LIT" : "BAKED");
-  }
-  if (material.mainTexture && (isMasked || item.pass != Pass::Shadow))
-    keywords.emplace_back("TEXTURED");
-  if (isMasked) keywords.emplace_back("MASKED");
-  if (material.IsSeeThrough()) keywords.emplace_back("SEE_THROUGH");
+ShaderProgram& SceneRenderer::ProgramFor(const ShaderVariant& variant) {
+  if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
+  std::vector<std::string> keywords(variant.keywords.begin(), variant.keywords.end());
   if (GlContext::IsSoftware()) keywords.emplace_back("SOFTWARE");
-  return _programs.try_emplace({material.shader, keywords}, material.shader, keywords)
-      .first->second;
+  return _programs.try_emplace(variant, variant.shader, keywords).first->second;
+}
+
+// Drivers finish a shader only when it is first drawn with, and for the state of that moment, so
+// each draws a speck as it would in earnest.
+void SceneRenderer::WarmUp(const std::set<ShaderVariant>& variants) {
+  constexpr int Side = 4;
+  Geometry quad;
+  quad.AddQuad(Vec3(0), Axis::Right, Axis::Up, Colors::White);
+  Mesh mesh(std::move(quad));
+  const Material material{.mainTexture = std::make_shared<Texture>(Image(Side, Side))};
+  RenderTexture target{Int2(Side)};
+  BindSurface(target.Begin());
+  BeginView(Camera());
+  for (const ShaderVariant& variant : variants) {
+    ShaderProgram& program = ProgramFor(variant);
+    if (!program.Use()) continue;
+    DrawItem item{&mesh, &material, Mat4(1), Pass::Solid};
+    if (variant.keywords.contains("SEE_THROUGH")) item.pass = Pass::SeeThrough;
+    if (variant.keywords.contains("SHADOW")) item.pass = Pass::Shadow;
+    if (variant.keywords.contains("INSTANCED")) item.instances = {item.matrix};
+    DrawWith(program, item);
+  }
+  EndView();
+  target.End();
+}
+
+std::set<ShaderVariant> SceneRenderer::CompiledVariants() const {
+  std::set<ShaderVariant> variants;
+  for (const auto& [variant, program] : _programs) variants.insert(variant);
+  return variants;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderVariants.h"
 #include "engine/scene/System.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class SceneRenderer : public System {
   SceneRenderer() : System(Order::Scene) {}
   static SceneRenderer& Current();
 
+  void WarmUp(const std::set<ShaderVariant>& variants);
+  std::set<ShaderVariant> CompiledVariants() const;
+
   RenderSettings settings;
   // For what is only for show, so that it takes no numbers from the game's rules.
   RandomStream random{1};
@@ -31,11 +35,10 @@ class SceneRenderer : public System {
  private:
   void Draw(const Surface& surface) override;
   void DrawView(const Camera& camera);
-  ShaderProgram& ProgramFor(const DrawItem& item);
+  ShaderProgram& ProgramFor(const ShaderVariant& variant);
 
   Mesh _dome{Sky::Dome()};
-  // By the shader's name and its keywords.
-  std::map<std::pair<std::string, std::vector<std::string>>, ShaderProgram> _programs;
+  std::map<ShaderVariant, ShaderProgram> _programs;
 };
 
 }  // namespace engine

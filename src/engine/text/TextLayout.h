@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/text/ShapedText.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace engine {
 // Start and End are left and right, or the other way round where the text runs right to left.
 enum class TextAlign { Left, Centre, Right, Start, End };
 enum class VerticalAlign { Top, Middle, Bottom };
+ENUM_NAMES(TextAlign, Left, Centre, Right, Start, End)
+ENUM_NAMES(VerticalAlign, Top, Middle, Bottom)
 
 struct TextFormat {
   static constexpr float Unbounded = std::numeric_limits<float>::infinity();

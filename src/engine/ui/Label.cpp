@@ -1,10 +1,8 @@
 #include "engine/ui/Label.h"
 
-#include "engine/base/ContentError.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/Unicode.h"
 #include "engine/ui/Translation.h"
 
 namespace engine {
@@ -12,18 +10,11 @@ namespace {
 
 GlyphAtlas& Glyphs() { return World::Current().Get<GlyphAtlas>(); }
 
-std::string Translate(const std::string& key) {
-  auto text = Translation::Current().find(key);
-  if (!text) Log::Warning("missing text \"" + key + "\"");
-  return text.value_or(key);
-}
-
 }  // namespace
 
 COMPONENT(Label) {
   schema.Extends<Widget>();
-  schema.Copied(&Label::_text);
-  schema.Copied(&Label::_key);
+  schema.Copied(&Label::_caption);
   schema.Shorthand("text", &Label::SetText);
   schema.Shorthand("key", &Label::SetKey);
   schema.Field("font", &Label::_font);
@@ -42,15 +33,13 @@ COMPONENT(Label) {
 }
 
 void Label::SetText(std::string_view text) {
-  if (text == _text && _key.empty()) return;
-  _text = text;
-  _key.clear();
+  if (text == _caption.text && _caption.key.empty()) return;
+  _caption = {.text = std::string(text)};
   SizeChanged();
 }
 
 void Label::SetKey(std::string_view key) {
-  _key = key;
-  _text.clear();
+  _caption = {.key = std::string(key)};
   SizeChanged();
 }
 
@@ -76,8 +65,8 @@ void Label::SetOutlineColor(Color color) {
 
 Label::Derived& Label::Prepared() const {
   if (!_derived || _derived->translationVersion != Translation::Version()) {
-    std::string text = _key.empty() ? _text : Translate(_key);
-    std::string shown = _upperCase ? Unicode::ToUpper(text, Translation::Current().language) : text;
+    std::string text = _caption.Text();
+    std::string shown = _upperCase ? Translation::ToUpper(text) : text;
     _derived = {Translation::Version(), std::move(text), std::move(shown)};
   }
   return *_derived;
@@ -98,7 +87,7 @@ const TextLayout& Label::GetLayout() const {
 
 void Label::Validate() const {
   if (!_font) throw std::runtime_error("the label has no font");
-  if (!_key.empty() && !Translation::Current().find(_key)) throw ContentError(_key, "missing text");
+  _caption.Validate();
 }
 
 void Label::SizeChanged() {

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Caption.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
-
-ENUM_NAMES(TextAlign, Left, Centre, Right, Start, End)
-ENUM_NAMES(VerticalAlign, Top, Middle, Bottom)
 
 class Label : public Widget {
  public:
@@ -51,8 +49,7 @@ class Label : public Widget {
   void BuildMesh(UiMesh& mesh, float pixelsPerUnit) override;
   bool IsMeshStale(float pixelsPerUnit) const override;
 
-  std::string _text;
-  std::string _key;
+  Caption _caption;
   std::shared_ptr<Font> _font;
   float _fontSize = TextFormat().size;
   float _minFontSize = TextFormat().minSize;

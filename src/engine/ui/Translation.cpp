@@ -1,6 +1,7 @@
 #include "engine/ui/Translation.h"
 
 #include "engine/scene/World.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -24,5 +25,9 @@ void Translation::Set(Translation translation) {
 
 const Translation& Translation::Current() { return State().translation; }
 int Translation::Version() { return State().version; }
+
+std::string Translation::ToUpper(std::string_view text) {
+  return Unicode::ToUpper(text, Current().language);
+}
 
 }  // namespace engine

@@ -18,6 +18,8 @@ struct Translation {
   static const Translation& Current();
   // Changes with each Set.
   static int Version();
+  // By the rules of the current language.
+  static std::string ToUpper(std::string_view text);
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTexture.h"
+#include "tests/engine/render/Cards.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -21,18 +21,10 @@ class VideoBoardTest : public WorldTest,
     Make(R"({"Camera": {"fieldOfView": 90, "background": "#0000FF"}})")->Get<Camera>()->target =
         picture;
     banner->color = Color(1, 0, 0);
-    AddCard({0, 0.75f, 1}, {1, 0.25f}, banner);
+    ShowCard(MakeCard({0, 0.75f, 1}, {1, 0.25f}, banner));
     const auto board = std::make_shared<Material>();
     board->mainTexture = picture;
-    AddCard({0, 0, 1}, Vec2(0.5f), board);
-  }
-
-  static void AddCard(Vec3 centre, Vec2 reach, const std::shared_ptr<Material>& material) {
-    material->shading = Shading::Glow;
-    Geometry card;
-    card.AddQuad(centre, Axis::Right * reach.x, Axis::Up * reach.y, Colors::White);
-    Object::Create("Card")->Add<MeshRenderer>(
-        std::vector<MeshPart>{{std::make_shared<Mesh>(card), material}}, Shadows::Off);
+    ShowCard(MakeCard({0, 0, 1}, Vec2(0.5f), board));
   }
 
   // The colours near the board's top and bottom.
