@@ -32,7 +32,8 @@ void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix) {
   AddIfSeen({&mesh, &material, matrix, pass, Mirrors(matrix)});
 }
 
-void DrawList::AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix, float distance) {
+void DrawList::AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix,
+                             float distance) {
   AddIfSeen({&mesh, &material, matrix, Pass::SeeThrough, Mirrors(matrix)}, distance);
 }
 
@@ -50,7 +51,8 @@ void DrawList::AddIfSeen(DrawItem item, std::optional<float> distance) {
   if (!_frustum.Touches(bounds)) return;
   if (!distance) distance = glm::distance(bounds.Centre(), _camera.GetObject().Position());
   // Solids go by their far side, so that the ground comes after what stands on it and hides it.
-  item.rank = item.pass == Pass::SeeThrough ? -*distance : *distance + glm::length(bounds.Size()) / 2;
+  item.rank =
+      item.pass == Pass::SeeThrough ? -*distance : *distance + glm::length(bounds.Size()) / 2;
   item.cloth = _cloth;
   _items.push_back(std::move(item));
 }
@@ -68,7 +70,8 @@ void DrawList::JoinInstances() {
   for (DrawItem& item : _items) {
     if (!CanShareACall(item)) continue;
     DrawItem& first =
-        *firsts.try_emplace({item.mesh, item.material, item.pass, item.isMirrored}, &item).first->second;
+        *firsts.try_emplace({item.mesh, item.material, item.pass, item.isMirrored}, &item)
+             .first->second;
     if (&first == &item) continue;
     if (first.instances.empty()) first.instances.push_back(first.matrix);
     first.instances.push_back(item.matrix);

@@ -1,5 +1,4 @@
 #include "engine/render/Cloth.h"
-
 #include "tests/engine/render/Cards.h"
 #include "tests/engine/render/PictureTest.h"
 

@@ -1,9 +1,8 @@
-#include "engine/render/ShaderVariants.h"
-
 #include <fmt/ranges.h>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ShaderVariants.h"
 #include "tests/engine/render/PictureTest.h"
 
 namespace engine {

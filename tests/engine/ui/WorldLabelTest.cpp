@@ -1,8 +1,7 @@
-#include "engine/ui/WorldLabel.h"
-
 #include <fmt/format.h>
 
 #include "engine/ui/Translation.h"
+#include "engine/ui/WorldLabel.h"
 #include "tests/engine/render/PictureTest.h"
 
 namespace engine {
