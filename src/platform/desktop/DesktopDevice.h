@@ -1,0 +1,52 @@
+// A Linux desktop as the game's device. Addresses and pictures open in the programs that the player
+// has chosen for them, and a shared text goes to the clipboard.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "platform/device/Device.h"
+
+namespace platform {
+
+class DesktopDevice : public Device {
+ public:
+  struct Options {
+    std::string locale;  // Empty: the system's.
+    bool isSimulated = false;
+    bool needsNetwork = true;  // False when the backend is on this machine.
+  };
+
+  explicit DesktopDevice(const Options& options);
+
+  const platform::Locale& Locale() const override { return _locale; }
+  std::string Model() const override;
+  std::string OperatingSystem() const override;
+  std::string AppVersion() const override;
+  std::string BuildNumber() const override;
+  bool IsOnline() const override;
+  bool OpenUrl(const std::string& url) override;
+  void Share(const std::filesystem::path& picture, const std::string& text) override;
+
+  // While it is off, every request fails, also those to the embedded backend.
+  void SwitchNetwork(bool isOn) { _isNetworkOn = isOn; }
+  bool IsNetworkOn() const { return _isNetworkOn; }
+
+  // What a simulated device would have opened, and put on the clipboard.
+  const std::vector<std::string>& Opened() const { return _opened; }
+  const std::string& Clipboard() const { return _clipboard; }
+
+ private:
+  bool Open(const std::string& target);
+
+  Options _options;
+  platform::Locale _locale;
+  bool _isNetworkOn = true;
+  std::vector<pid_t> _openers;
+  std::vector<std::string> _opened;
+  std::string _clipboard;
+};
+
+}  // namespace platform
