@@ -39,12 +39,12 @@ COMPONENT(ParticleEmitter) {
   schema.Field("growth", &ParticleEmitter::_growth);
   schema.Field("spin", &ParticleEmitter::_spin);
   schema.Field("tumbles", &ParticleEmitter::_tumbles);
-  schema.Field("colors", &ParticleEmitter::_colors);
+  schema.Field("colors", &ParticleEmitter::colors);
   schema.Field("fade", &ParticleEmitter::_fade);
 }
 
 void ParticleEmitter::Validate() const {
-  if (!_material || _colors.empty() || _frames < 1 || std::min(_life.x, _life.y) <= 0) {
+  if (!_material || colors.empty() || _frames < 1 || std::min(_life.x, _life.y) <= 0) {
     throw std::runtime_error("particles need a material, a colour, a frame and a life");
   }
 }
@@ -92,7 +92,7 @@ void ParticleEmitter::Spawn(Vec3 origin, Vec3 carried) {
       .size = _random.Range(_size.x, _size.y) * glm::length(axes[0]),
       .angle = _spin > 0 ? _random.Range(0.f, 360.f) : 0,
       .spin = _random.Range(-_spin, _spin),
-      .color = _colors.at(_random.Range(0, static_cast<int>(_colors.size()))),
+      .color = colors.at(_random.Range(0, static_cast<int>(colors.size()))),
       .frame = _random.Range(0, _frames),
   });
 }

@@ -23,6 +23,8 @@ class ParticleEmitter : public Renderer {
 
   // Particles a second.
   float rate = 0;
+  // Each new particle takes one of these.
+  std::vector<Color> colors{Colors::White};
 
  private:
   struct Particle {
@@ -66,7 +68,6 @@ class ParticleEmitter : public Renderer {
   float _spin = 0;
   // Turns end over end as well, like a scrap of paper.
   bool _tumbles = false;
-  std::vector<Color> _colors{Colors::White};
   // The shares of its life that a particle takes to appear and to vanish.
   Vec2 _fade{0};
 
