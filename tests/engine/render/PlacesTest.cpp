@@ -18,7 +18,7 @@ class PlacesTest : public WorldTest {
 TEST_F(PlacesTest, NoCameraSeesPastTheSceneryOnTheWidestScreen) {
   Screen::SetSize({420, 180});
   for (const char* prefab : {"Prefabs/World/Barn", "Prefabs/World/WinnersCircle"}) {
-    const auto place = Instantiate(*Assets::Get<JsonView>(prefab));
+    const auto place = Instantiate(Prefab::Load(prefab));
     for (const auto& child : place->Children()) child->SetActive(true);
     const auto cameras = FindComponents<Camera>();
     ASSERT_FALSE(cameras.empty());
@@ -35,7 +35,7 @@ TEST_F(PlacesTest, NoCameraSeesPastTheSceneryOnTheWidestScreen) {
 }
 
 TEST_F(PlacesTest, AVideoBoardShowsACamerasPictureUpright) {
-  const auto circle = Instantiate(*Assets::Get<JsonView>("Prefabs/World/WinnersCircle"));
+  const auto circle = Instantiate(Prefab::Load("Prefabs/World/WinnersCircle"));
   // It sees the barn's floor below and nothing above.
   const auto race = Make(R"({"children": {
       "Barn": {"ModelInstance": {"model": "Models/Places/Barn"}},
