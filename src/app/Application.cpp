@@ -2,31 +2,52 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/EmbeddedBackend.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Speaker.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
+#include "platform/PlatformSystem.h"
 
 namespace app {
 
 using namespace engine;
+
+namespace {
+
+std::filesystem::path ContentFolder() { return ProgramFolder().parent_path() / "content"; }
+
+platform::DesktopPlatform::Options WithOurContent(platform::DesktopPlatform::Options options) {
+  options.contentFolder = ContentFolder();
+  options.makeBackend = EmbeddedBackend(ContentFolder());
+  return options;
+}
+
+}  // namespace
 
 void Application::Options::AddTo(CLI::App& commandLine) {
   commandLine
       .add_option("--content", extraContent, "A folder of content to lay over the game's own")
       ->check(CLI::ExistingDirectory)
       ->allow_extra_args(false);
+  commandLine.add_option("--data-dir", platform.dataFolder, "The folder of the player's data");
+  commandLine
+      .add_option("--deployment", platform.deploymentFile, "Settings that override the game's own")
+      ->check(CLI::ExistingFile);
+  commandLine.add_option("--locale", platform.locale, "In place of the system's, as in fr_FR");
   commandLine.add_option("--scene", firstScene, "The scene to start with");
 }
 
-Application::Application(const Options& options, Int2 screenSize) {
+Application::Application(const Options& options, Int2 screenSize)
+    : _platform(WithOurContent(options.platform)) {
   Assets::Reset();
-  Assets::Mount(ProgramFolder().parent_path() / "content");
+  Assets::Mount(ContentFolder());
   for (const auto& folder : options.extraContent) Assets::Mount(folder);
   Random::Seed(options.seed);
   Screen::SetSize(screenSize);
+  _world.Get<platform::PlatformSystem>();
   if (options.useSoundDevice) _world.Get<Speaker>().Open();
 
   const SceneLoad load = Scenes::Load(options.firstScene);

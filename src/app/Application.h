@@ -9,6 +9,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 namespace CLI {
 class App;
@@ -27,12 +28,17 @@ class Application {
     std::string firstScene = "Startup";
     uint64_t seed = 0;
     bool useSoundDevice = false;
+    // Its content folder and its backend are the application's to fill in.
+    platform::DesktopPlatform::Options platform;
   };
 
   // Throws when the game cannot start, with a text for the player.
   Application(const Options& options, engine::Int2 screenSize);
 
+  platform::DesktopPlatform& Platform() { return _platform; }
+
  private:
+  platform::DesktopPlatform _platform;
   engine::World _world;
 };
 

@@ -19,6 +19,13 @@ std::string Arguments::Word() {
   return word;
 }
 
+bool Arguments::Either(std::string_view first, std::string_view second) {
+  const std::string word = Word();
+  if (word != first && word != second)
+    throw Failure(fmt::format("expected {} or {}", first, second));
+  return word == first;
+}
+
 double Arguments::Number() {
   const std::string word = Word();
   const char* end = word.data() + word.size();
@@ -47,8 +54,10 @@ engine::Vec2 Arguments::LastPair() {
   return pair;
 }
 
+std::string Arguments::RawRest() { return std::exchange(_text, {}); }
+
 std::string Arguments::Rest() {
-  const std::string rest = std::exchange(_text, {});
+  const std::string rest = RawRest();
   const bool isQuoted = rest.size() >= 2 && rest.starts_with('"') && rest.ends_with('"');
   return isQuoted ? rest.substr(1, rest.size() - 2) : rest;
 }

@@ -21,6 +21,8 @@ class Arguments {
 
   bool IsEmpty() const { return _text.empty(); }
   std::string Word();
+  // Whether the next word, which must be one of the two, is the first.
+  bool Either(std::string_view first, std::string_view second);
   double Number();
   // From 0 up to `limit`.
   double Amount(double limit);
@@ -28,6 +30,8 @@ class Arguments {
   engine::Vec2 LastPair();
   // All that is left, without the quotation marks that may surround it.
   std::string Rest();
+  // The same, with them.
+  std::string RawRest();
   void ExpectEnd() const;
 
  private:

@@ -1,11 +1,13 @@
 #include "drive/Driver.h"
 
+#include <charconv>
 #include <iostream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/Sight.h"
+#include "drive/StoredSave.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Screen.h"
@@ -34,13 +36,23 @@ bool CanTap(const std::string& what) {
   }
 }
 
+void StoreSetting(Arguments& arguments) {
+  const std::string key = arguments.Word();
+  const std::string text = arguments.Rest();
+  const char* end = text.data() + text.size();
+  int number = 0;
+  const auto parsed = std::from_chars(text.data(), end, number);
+  if (parsed.ec == std::errc() && parsed.ptr == end) {
+    platform::Current().Settings().SetInt(key, number);
+  } else {
+    platform::Current().Settings().SetString(key, text);
+  }
+}
+
 }  // namespace
 
-Driver::Driver(const app::Application::Options& options, Int2 screenSize,
-               std::filesystem::path dataFolder)
-    : _dataFolder(std::move(dataFolder)),
-      _application(options, screenSize),
-      _monkey(_player, options.seed) {
+Driver::Driver(const app::Application::Options& options, Int2 screenSize)
+    : _application(options, screenSize), _monkey(_player, options.seed) {
   AddTimeCommands();
   AddInputCommands();
   AddDeviceCommands();
@@ -80,11 +92,25 @@ void Driver::AddInputCommands() {
 void Driver::AddDeviceCommands() {
   Add("background", [](Arguments&) { World::Current().SetPaused(true); });
   Add("foreground", [](Arguments&) { World::Current().SetPaused(false); });
+  platform::DesktopPlatform& platform = _application.Platform();
+  Add("online", [&platform](Arguments& arguments) {
+    platform.Device().SwitchNetwork(arguments.Either("on", "off"));
+  });
+  Add("disk", [&platform](Arguments& arguments) {
+    platform.Files().SimulateFullDisk(arguments.Either("full", "free"));
+  });
+  Add("setting", StoreSetting);
+  _commands["opened"] = [&platform](Arguments&) { return OneLine(platform.Device().Opened()); };
 }
 
 void Driver::AddLookingCommands() {
   _commands["ui"] = [](Arguments&) { return OneLine(Sight::Describe()); };
   _commands["log"] = [this](Arguments&) { return OneLine(_log.TakeEntries()); };
+  _commands["save"] = [](Arguments&) { return OneLine(StoredSave::Read()); };
+  Add("expect", [](Arguments& arguments) {
+    const std::string pointer = arguments.Word();
+    StoredSave::Expect(pointer, arguments.RawRest());
+  });
   Add("shot", [this](Arguments& arguments) { Shoot(arguments.Rest()); });
   Add("allow", [this](Arguments& arguments) {
     if (arguments.IsEmpty()) throw Failure("an argument is missing");
@@ -134,7 +160,7 @@ bool Driver::Run(std::istream& commands, std::ostream& answers, bool isScript) {
   const auto fault = _log.FirstFault();
   if (fault) Log::Info("the game logged what was not allowed: " + *fault);
   if (hasFailed || fault) {
-    const std::filesystem::path picture = _dataFolder / "failure.png";
+    const std::filesystem::path picture = _application.Platform().Files().PathOf("failure.png");
     if (Log::Guard("leaving a picture", [&] { Shoot(picture); }))
       Log::Info("see " + picture.string());
   }

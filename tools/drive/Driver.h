@@ -19,8 +19,7 @@ namespace drive {
 
 class Driver {
  public:
-  Driver(const app::Application::Options& options, engine::Int2 screenSize,
-         std::filesystem::path dataFolder);
+  Driver(const app::Application::Options& options, engine::Int2 screenSize);
 
   // Answers each command with one line. A script stops at its first failure; commands that are
   // typed or piped in go on. Answers whether all went well.
@@ -41,7 +40,6 @@ class Driver {
   void Until(Arguments& arguments);
   void Shoot(const std::filesystem::path& file);
 
-  std::filesystem::path _dataFolder;
   LogWatch _log;
   app::Application _application;
   engine::Painter _painter;

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/Driver.h"
+#include "drive/StoredSave.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -20,15 +21,16 @@ engine::Clock::TimePoint ParseTime(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::Application::Options options;
-  std::filesystem::path dataFolder;
+  app::Application::Options options{.platform = {.locale = "en_US", .isSimulated = true}};
+  std::filesystem::path save;
   std::filesystem::path script;
   std::string now = "2027-01-04 09:00:00Z";
   std::array<int, 2> size{engine::Screen::DesignSize.x, engine::Screen::DesignSize.y};
 
   CLI::App commandLine("Plays Stallory by commands, from a script or from standard input");
   options.AddTo(commandLine);
-  commandLine.add_option("--data-dir", dataFolder, "The folder of the player's data")->required();
+  commandLine.get_option("--data-dir")->required();
+  commandLine.add_option("--save", save, "A save record to start from")->check(CLI::ExistingFile);
   commandLine.add_option("--seed", options.seed, "Of the game's random numbers");
   commandLine.add_option("--now", now, "Where the virtual clock starts")->capture_default_str();
   commandLine.add_option("--size", size, "Of the screen, as in 1136x640")
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
 
   try {
     engine::Clock::MakeVirtual(ParseTime(now));
-    drive::Driver driver(options, {size[0], size[1]}, dataFolder);
+    if (!save.empty()) drive::StoredSave::Install(save, options.platform.dataFolder);
+    drive::Driver driver(options, {size[0], size[1]});
     std::ifstream file(script);
     return driver.Run(script.empty() ? std::cin : file, std::cout, !script.empty()) ? 0 : 1;
   } catch (const std::exception& error) {
