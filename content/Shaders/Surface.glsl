@@ -1,6 +1,7 @@
 // The shader of nearly everything. Another can include it after defining MOVE(position), which
 // shifts a vertex within its model, or ALBEDO(uv), which replaces the main texture.
 #include "Scene.glsl"
+#include "Skin.glsl"
 
 VARYING vec2 uv;
 VARYING vec4 tint;
@@ -26,7 +27,8 @@ void main() {
   position += flutter.xyz;
   tint.rgb *= flutter.w;
 #endif
-  vec4 world = Model * vec4(position, 1.0);
+  mat3x4 skin = SkinRows();
+  vec4 world = Model * vec4(vec4(position, 1.0) * skin, 1.0);
   gl_Position = ViewProjection * world;
   uv = IsBottomUp ? vec2(inUv.x, 1.0 - inUv.y) : inUv;
   fog = FogAt(world.xyz);
@@ -35,7 +37,7 @@ void main() {
 #endif
 #ifdef LIT
   point = world.xyz;
-  normal = mat3(Model) * inNormal;
+  normal = mat3(Model) * (vec4(inNormal, 0.0) * skin);
 #endif
 }
 #endif

@@ -15,7 +15,7 @@ using Pass = DrawItem::Pass;
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 // What is see-through must keep its turn, and what changes shape does so in a way of its own.
-bool CanShareACall(const DrawItem& item) { return item.pass != Pass::SeeThrough && !item.cloth; }
+bool CanShareACall(const DrawItem& item) { return item.pass != Pass::SeeThrough && !item.cloth && item.joints.empty(); }
 
 }  // namespace
 
@@ -27,9 +27,9 @@ void DrawList::Collect(Renderer& renderer) {
   renderer.Collect(*this);
 }
 
-void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix) {
+void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints) {
   const Pass pass = material.IsSeeThrough() ? Pass::SeeThrough : Pass::Solid;
-  AddIfSeen({&mesh, &material, matrix, pass, Mirrors(matrix)});
+  AddIfSeen({&mesh, &material, matrix, pass, Mirrors(matrix), joints});
 }
 
 void DrawList::AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix,
@@ -37,9 +37,9 @@ void DrawList::AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& m
   AddIfSeen({&mesh, &material, matrix, Pass::SeeThrough, Mirrors(matrix)}, distance);
 }
 
-void DrawList::AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix) {
+void DrawList::AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints) {
   if (!_shadowProjection || material.IsSeeThrough()) return;
-  AddIfSeen({&mesh, &material, *_shadowProjection * matrix, Pass::Shadow, Mirrors(matrix)});
+  AddIfSeen({&mesh, &material, *_shadowProjection * matrix, Pass::Shadow, Mirrors(matrix), joints});
 }
 
 void DrawList::AddSky(Mesh& dome, const Material& panorama) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -21,6 +22,7 @@ struct DrawItem {
   Mat4 matrix;
   Pass pass;
   bool isMirrored = false;
+  std::span<const Vec4> joints;
   // Within a pass, the lowest is drawn first.
   float rank = 0;
   const Cloth* cloth = nullptr;
@@ -38,10 +40,10 @@ class DrawList {
   void Collect(Renderer& renderer);
 
   // All of these drop what is out of view. The mesh and the material must outlive the list.
-  void Add(Mesh& mesh, const Material& material, const Mat4& matrix);
+  void Add(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints = {});
   // Sorted as if it lay at that distance from the camera.
   void AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix, float distance);
-  void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix);
+  void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints = {});
   void AddSky(Mesh& dome, const Material& panorama);
 
   const std::vector<DrawItem>& Sorted();

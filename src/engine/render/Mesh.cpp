@@ -24,10 +24,22 @@ void Mesh::SetGeometry(Geometry geometry) {
   _isUploaded = false;
 }
 
+std::shared_ptr<Mesh> Mesh::Morphed(Vec4 weights) const {
+  Geometry geometry{_geometry.vertices, _geometry.indices, _geometry.skin};
+  for (int target = 0; target < std::min<int>(Vec4::length(), std::ssize(_geometry.morphs)); ++target) {
+    const auto& [positions, normals] = _geometry.morphs[target];
+    for (size_t i = 0; i < positions.size(); ++i) geometry.vertices[i].position += positions[i] * weights[target];
+    for (size_t i = 0; i < normals.size(); ++i) geometry.vertices[i].normal += normals[i] * weights[target];
+  }
+  auto morphed = std::make_shared<Mesh>(std::move(geometry));
+  if (!_geometry.skin.empty()) morphed->SetBounds(_bounds);
+  return morphed;
+}
+
 void Mesh::Upload() {
   _vertexBuffer.Create();
   _indexBuffer.Create();
-  const auto& [vertices, indices] = _geometry;
+  const auto& [vertices, indices, skin, morphs] = _geometry;
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
   glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(MeshVertex), vertices.data(),
                GL_STATIC_DRAW);
@@ -38,6 +50,15 @@ void Mesh::Upload() {
   SetAttribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
   SetAttribute<MeshVertex>(2, 2, GL_FLOAT, offsetof(MeshVertex, uv));
   SetAttribute<MeshVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+  if (skin.empty()) return;
+
+  _skinBuffer.Create();
+  glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer.Name());
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(skin) * sizeof(SkinVertex), skin.data(), GL_STATIC_DRAW);
+  SetAttribute<SkinVertex>(4, 4, GL_UNSIGNED_BYTE, offsetof(SkinVertex, joints));
+  SetAttribute<SkinVertex>(5, 4, GL_FLOAT, offsetof(SkinVertex, weights));
+  SetAttribute<SkinVertex>(6, 4, GL_FLOAT, offsetof(SkinVertex, paint));
+  SetAttribute<SkinVertex>(7, 2, GL_FLOAT, offsetof(SkinVertex, finish));
 }
 
 void Mesh::UploadInstances(std::span<const Mat4> instances) {

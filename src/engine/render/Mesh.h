@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,9 +20,29 @@ struct MeshVertex {
   Pixel color{255};  // sRGB.
 };
 
+// As many as Shaders/Skin.glsl has room for.
+inline constexpr int MaxJoints = 48;
+
+// What a vertex of a skinned mesh has besides.
+struct SkinVertex {
+  glm::u8vec4 joints{0};
+  Vec4 weights{1, 0, 0, 0};
+  // A linear colour that is added to the texture's, and in w how much of the texture shows.
+  Vec4 paint{0, 0, 0, 1};
+  Vec2 finish{1};  // Openness to the sky, and gloss.
+};
+
+// How far each vertex and its normal move at a weight of 1.
+struct MorphTarget {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+};
+
 struct Geometry {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<SkinVertex> skin;
+  std::vector<MorphTarget> morphs;
 
   // Its picture's left and top edges lie towards -right and +up.
   void AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv = {Vec2(0), Vec2(1)});
@@ -35,6 +56,9 @@ class Mesh {
   const Geometry& GetGeometry() const { return _geometry; }
   void SetGeometry(Geometry geometry);
   const Bounds& GetBounds() const { return _bounds; }
+  void SetBounds(const Bounds& bounds) { _bounds = bounds; }
+  // A copy that has turned into its first four morph targets by these amounts.
+  std::shared_ptr<Mesh> Morphed(Vec4 weights) const;
 
   // With the shader and the state that are in use: once, or once for each of the matrices.
   void Draw(std::span<const Mat4> instances = {});
@@ -47,6 +71,7 @@ class Mesh {
   Bounds _bounds;
   GlObject _layout{GlObject::Kind::VertexArray};
   GlObject _vertexBuffer{GlObject::Kind::Buffer};
+  GlObject _skinBuffer{GlObject::Kind::Buffer};
   GlObject _indexBuffer{GlObject::Kind::Buffer};
   GlObject _instanceBuffer{GlObject::Kind::Buffer};
   bool _isUploaded = false;

@@ -1,6 +1,7 @@
 // Draws meshes where its object is.
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 
@@ -27,11 +28,21 @@ class MeshRenderer : public Renderer {
   // For every part.
   void SetMaterial(std::shared_ptr<Material> material);
 
+  // Its meshes are those of the animator's node `node`, and bend with the skin `skin` unless that is -1.
+  void Follow(Ref<Animator> animator, int node, int skin);
+
   void Collect(DrawList& list) override;
 
  private:
+  void FollowMorph();
+
   std::vector<MeshPart> _parts;
   Shadows _shadows = Shadows::Off;
+  Ref<Animator> _animator;
+  int _node = 0;
+  int _skin = -1;
+  Vec4 _morph{0};
+  std::vector<std::shared_ptr<Mesh>> _morphed;  // By part; empty while no morph applies.
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/animation/ModelMotion.h"
 #include "engine/render/GltfFile.h"
 
 namespace engine {
@@ -36,28 +37,49 @@ std::shared_ptr<Material> ReadMaterial(GltfFile& file, const tinygltf::Material&
   return material;
 }
 
-std::vector<MeshVertex> ReadVertices(const GltfFile& file, const tinygltf::Primitive& primitive) {
-  std::vector<MeshVertex> vertices;
-  const auto read = [&](const std::string& attribute, auto store) {
-    const auto found = primitive.attributes.find(attribute);
-    if (found == primitive.attributes.end()) return;
-    const std::vector<Vec4> values = file.ReadVectors(found->second);
-    if (vertices.empty()) vertices.resize(values.size());
-    if (values.size() != vertices.size()) file.Fail("a mesh's attributes differ in length");
-    for (size_t i = 0; i < values.size(); ++i) store(vertices[i], values[i]);
+using Attributes = std::map<std::string, int>;
+
+// Fills in one member of `count` elements, which it makes when the attribute is there.
+template <class T, class Store>
+void ReadAttribute(const GltfFile& file, const Attributes& attributes, const std::string& name, size_t count,
+                   std::vector<T>& elements, Store store) {
+  const auto found = attributes.find(name);
+  if (found == attributes.end()) return;
+  const std::vector<Vec4> values = file.ReadVectors(found->second);
+  if (values.size() != count) file.Fail("a mesh's attributes differ in length");
+  elements.resize(count);
+  for (size_t i = 0; i < count; ++i) store(elements[i], values[i]);
+}
+
+Geometry ReadVertices(const GltfFile& file, const tinygltf::Primitive& primitive) {
+  if (!primitive.attributes.contains("POSITION")) file.Fail("a mesh has no positions");
+  const size_t count = file.At(file.Document().accessors, primitive.attributes.at("POSITION")).count;
+  const auto read = [&](const char* name, auto& elements, auto store) {
+    ReadAttribute(file, primitive.attributes, name, count, elements, store);
   };
-  read("POSITION", [](MeshVertex& vertex, Vec4 value) { vertex.position = Vec3(value) * Mirror; });
-  read("NORMAL", [](MeshVertex& vertex, Vec4 value) { vertex.normal = Vec3(value) * Mirror; });
-  read("TEXCOORD_0", [](MeshVertex& vertex, Vec4 value) { vertex.uv = value; });
-  read("COLOR_0",
-       [](MeshVertex& vertex, Vec4 value) { vertex.color = FromLinear(value).ToPixel(); });
-  return vertices;
+  Geometry geometry;
+  read("POSITION", geometry.vertices, [](MeshVertex& v, Vec3 value) { v.position = value * Mirror; });
+  read("NORMAL", geometry.vertices, [](MeshVertex& v, Vec3 value) { v.normal = value * Mirror; });
+  read("TEXCOORD_0", geometry.vertices, [](MeshVertex& v, Vec2 value) { v.uv = value; });
+  read("COLOR_0", geometry.vertices, [](MeshVertex& v, Vec4 value) { v.color = FromLinear(value).ToPixel(); });
+  read("JOINTS_0", geometry.skin, [](SkinVertex& v, Vec4 value) { v.joints = glm::clamp(value, 0.f, 255.f); });
+  read("WEIGHTS_0", geometry.skin, [](SkinVertex& v, Vec4 value) { v.weights = value; });
+  read("_PAINT", geometry.skin, [](SkinVertex& v, Vec4 value) { v.paint = value; });
+  read("_FINISH", geometry.skin, [](SkinVertex& v, Vec2 value) { v.finish = value; });
+
+  const auto mirror = [](Vec3& offset, Vec3 value) { offset = value * Mirror; };
+  for (const Attributes& target : primitive.targets) {
+    MorphTarget& morph = geometry.morphs.emplace_back();
+    ReadAttribute(file, target, "POSITION", count, morph.positions, mirror);
+    ReadAttribute(file, target, "NORMAL", count, morph.normals, mirror);
+  }
+  return geometry;
 }
 
 std::shared_ptr<Mesh> ReadMesh(const GltfFile& file, const tinygltf::Primitive& primitive) {
   if (primitive.mode != TINYGLTF_MODE_TRIANGLES) file.Fail("only triangles can be drawn");
-  Geometry geometry{ReadVertices(file, primitive), {}};
-  auto& [vertices, indices] = geometry;
+  Geometry geometry = ReadVertices(file, primitive);
+  auto& [vertices, indices, skin, morphs] = geometry;
   if (primitive.indices < 0) {
     indices.resize(vertices.size());
     std::iota(indices.begin(), indices.end(), 0);
@@ -96,7 +118,8 @@ Model::Node ReadNode(const GltfFile& file, const tinygltf::Node& source, int par
           Vec3(ToVec4(source.translation, Vec4(0))) * Mirror,
           Quat(turn.w, turn.x, -turn.y, -turn.z),
           ToVec4(source.scale, Vec4(1)),
-          {}};
+          {},
+          source.skin};
 }
 
 }  // namespace
@@ -114,13 +137,16 @@ std::shared_ptr<Model> Model::Decode(std::string_view bytes, const std::string& 
     pending.push_back({root, -1});
   }
   auto model = std::make_shared<Model>();
+  std::vector<int> nodeOf(document.nodes.size(), -1);
   for (int i = 0; i < std::ssize(pending); ++i) {
     if (i > std::ssize(document.nodes)) file.Fail("its nodes do not form a tree");
     const tinygltf::Node& source = file.At(document.nodes, pending[i].source);
     Node& node = model->nodes.emplace_back(ReadNode(file, source, pending[i].parent));
+    nodeOf[pending[i].source] = i;
     if (source.mesh >= 0) node.parts = file.At(meshes, source.mesh);
     for (const int child : source.children) pending.push_back({child, i});
   }
+  ReadMotion(file, nodeOf, *model);
   return model;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -26,13 +27,21 @@ struct Model {
     Quat rotation = NoRotation;
     Vec3 scale{1};
     std::vector<MeshPart> parts;
+    int skin = -1;
   };
+  struct Joint {
+    int node;
+    Mat4 inverseBind;
+  };
+  using Skin = std::vector<Joint>;
 
   static constexpr std::array Extensions{".glb"};
   static std::shared_ptr<Model> Decode(std::string_view bytes, const std::string& file);
 
   // Parents come before their children.
   std::vector<Node> nodes;
+  std::vector<Skin> skins;
+  std::vector<AnimationClip> clips;
 };
 
 }  // namespace engine

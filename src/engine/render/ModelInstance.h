@@ -1,5 +1,6 @@
 // Builds a model's nodes as objects under its own, each under the node's name and with a
-// MeshRenderer where the node has a mesh. A prefab can then change them like any children.
+// MeshRenderer where the node has a mesh. A prefab can then change them like any children. A model
+// that moves also gets an Animator, which keeps its bare bones to itself.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"

@@ -60,6 +60,7 @@ ShaderVariant VariantFor(const DrawItem& item) {
 
 void DrawWith(ShaderProgram& program, const DrawItem& item) {
   program.Set("Model", item.matrix);
+  program.Set("Joints", item.joints);
   item.material->Bind(program);
   if (item.cloth) item.cloth->Bind(program);
   SetState(item);

@@ -160,9 +160,8 @@ std::map<std::string, Piece> MakePieces(Job& job, const JsonView& model, const S
 
 Horse::Horse(Job& job, const JsonView& model) : skeleton(job.ReadJson(Folder + "skeleton.json")) {
   const auto pieces = MakePieces(job, model, skeleton);
-  const JsonView materials = job.ReadJson(Folder + "materials.json");
   for (const auto& [name, part] : model["parts"].Members()) {
-    part.AllowOnly({"of", "material", "group", "triangles"});
+    part.AllowOnly({"of", "group", "triangles"});
     Piece mesh;
     for (const JsonView& source : part["of"].Elements()) {
       if (!pieces.contains(source.As<std::string>())) source.Fail("no piece belongs to this");
@@ -171,7 +170,7 @@ Horse::Horse(Job& job, const JsonView& model) : skeleton(job.ReadJson(Folder + "
     if (part.Has("triangles")) mesh = Coarsened(std::move(mesh), part.Get<int>("triangles"));
     mesh.DropUnusedVertices();
     parts.push_back({name, part.Get<std::string>("group", ""),
-                     materials[part.Get<std::string>("material")], std::move(mesh)});
+                     std::move(mesh)});
   }
 
   const JsonView allClips = job.ReadJson(Folder + "clips.json");

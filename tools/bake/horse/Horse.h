@@ -16,7 +16,6 @@ inline const std::string Folder = "art/horse/";
 struct Part {
   std::string name;
   std::string group;  // A node above it, or nothing.
-  JsonView material;
   Piece mesh;
 };
 

@@ -90,10 +90,7 @@ class Writer {
   }
 
   void AddPart(const Part& part) {
-    const size_t material =
-        _file.Add("materials", {{"name", part.name},
-                                {"doubleSided", part.material.Get("twoSided", false)},
-                                {"extras", part.material["properties"].Tree()}});
+    const size_t material = _file.Add("materials", {{"name", part.name}, {"pbrMetallicRoughness", {{"metallicFactor", 0}}}});
     Json primitive{{"attributes", Attributes(part.mesh)},
                    {"indices", Indices(part.mesh)},
                    {"material", material}};
@@ -154,7 +151,7 @@ class Writer {
   }
 
   void AddClip(const Clip& clip) {
-    Json animation{{"name", clip.name}, {"extras", {{"wrap", "Loop"}, {"stride", clip.stride}}}};
+    Json animation{{"name", clip.name}, {"extras", {{"loops", true}, {"stride", clip.stride}}}};
     const size_t everyFrame = Times(clip.seconds, std::ssize(clip.poses));
     const size_t once = Times(0, 1);
     const auto addChannel = [&](size_t node, const char* path, auto values, const char* type) {

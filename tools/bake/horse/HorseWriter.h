@@ -1,4 +1,5 @@
-// Stores a horse as a binary glTF file. Its textures are not in it: materials name them by path.
+// Stores a horse as a binary glTF file. Each part has a plain material of its own name, which the
+// prefab replaces.
 #pragma once
 
 #include "bake/horse/Horse.h"
