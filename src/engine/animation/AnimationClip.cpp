@@ -19,10 +19,18 @@ void AnimationClip::Sample(float time, std::vector<NodePose>& pose) const {
 
     NodePose& node = pose[channel.node];
     switch (channel.target) {
-      case Channel::Target::Position: node.position = value; break;
-      case Channel::Target::Scale: node.scale = value; break;
-      case Channel::Target::Morph: node.morph = value; break;
-      case Channel::Target::Rotation: node.rotation = glm::normalize(Quat(value.w, value.x, value.y, value.z)); break;
+      case Channel::Target::Position:
+        node.position = value;
+        break;
+      case Channel::Target::Scale:
+        node.scale = value;
+        break;
+      case Channel::Target::Morph:
+        node.morph = value;
+        break;
+      case Channel::Target::Rotation:
+        node.rotation = glm::normalize(Quat(value.w, value.x, value.y, value.z));
+        break;
     }
   }
 }

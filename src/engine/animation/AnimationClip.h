@@ -13,8 +13,8 @@ namespace engine {
 enum class WrapMode { Once, Loop, PingPong, Hold };
 ENUM_NAMES(WrapMode, Once, Loop, PingPong, Hold)
 
-// Where a node stands against its parent, and how far its mesh has turned into each of its first four
-// morph targets.
+// Where a node stands against its parent, and how far its mesh has turned into each of its first
+// four morph targets.
 struct NodePose {
   Vec3 position{0};
   Quat rotation = NoRotation;
@@ -39,7 +39,8 @@ struct AnimationClip {
   std::string name;
   float length = 0;
   WrapMode wrap = WrapMode::Once;
-  // How far a walking thing must travel in one pass for its feet not to slide, in the model's units.
+  // How far a walking thing must travel in one pass for its feet not to slide, in the model's
+  // units.
   float stride = 0;
   std::vector<Channel> channels;
 };

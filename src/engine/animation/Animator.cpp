@@ -28,7 +28,8 @@ namespace {
 
 void Blend(NodePose& into, const NodePose& other, float share) {
   const Quat near = glm::dot(into.rotation, other.rotation) < 0 ? -other.rotation : other.rotation;
-  into = {glm::mix(into.position, other.position, share), glm::normalize(glm::lerp(into.rotation, near, share)),
+  into = {glm::mix(into.position, other.position, share),
+          glm::normalize(glm::lerp(into.rotation, near, share)),
           glm::mix(into.scale, other.scale, share), glm::mix(into.morph, other.morph, share)};
 }
 
@@ -47,8 +48,10 @@ void Animator::Bind(std::shared_ptr<Model> model, std::vector<Ref<Object>> objec
   _objects = std::move(objects);
   for (const AnimationClip& clip : _model->clips) {
     for (const auto& channel : clip.channels) {
-      const bool isKnown = std::find(_movedNodes.begin(), _movedNodes.end(), channel.node) != _movedNodes.end();
-      if (_objects[channel.node] && !isKnown && channel.target != AnimationClip::Channel::Target::Morph) {
+      const bool isKnown =
+          std::find(_movedNodes.begin(), _movedNodes.end(), channel.node) != _movedNodes.end();
+      if (_objects[channel.node] && !isKnown &&
+          channel.target != AnimationClip::Channel::Target::Morph) {
         _movedNodes.push_back(channel.node);
       }
     }
@@ -58,8 +61,10 @@ void Animator::Bind(std::shared_ptr<Model> model, std::vector<Ref<Object>> objec
 void Animator::CrossFade(std::string_view clip, float seconds) {
   const size_t index = IndexOf(clip);
   auto& states = States();
-  const bool isAnyShown = std::any_of(states.begin(), states.end(), [](auto& s) { return s.weight > 0; });
-  const bool hasEnded = states[index].wrap == WrapMode::Once && states[index].played >= _model->clips[index].length;
+  const bool isAnyShown =
+      std::any_of(states.begin(), states.end(), [](auto& s) { return s.weight > 0; });
+  const bool hasEnded =
+      states[index].wrap == WrapMode::Once && states[index].played >= _model->clips[index].length;
   if (states[index].weight == 0 || hasEnded) states[index].played = 0;
   _current = index;
   _fadeRate = seconds > 0 && isAnyShown ? 1 / seconds : 0;
@@ -73,9 +78,13 @@ void Animator::Stop() { _current.reset(); }
 
 bool Animator::IsPlaying(std::string_view clip) const { return _current == IndexOf(clip); }
 
-void Animator::SetSpeed(std::string_view clip, float speed) { States()[IndexOf(clip)].speed = std::max(0.f, speed); }
+void Animator::SetSpeed(std::string_view clip, float speed) {
+  States()[IndexOf(clip)].speed = std::max(0.f, speed);
+}
 
-void Animator::SetWrapMode(std::string_view clip, WrapMode wrap) { States()[IndexOf(clip)].wrap = wrap; }
+void Animator::SetWrapMode(std::string_view clip, WrapMode wrap) {
+  States()[IndexOf(clip)].wrap = wrap;
+}
 
 void Animator::SetTime(std::string_view clip, float seconds) {
   States()[IndexOf(clip)].played = std::max(0.f, seconds);
@@ -84,7 +93,9 @@ void Animator::SetTime(std::string_view clip, float seconds) {
 
 float Animator::TimeOf(std::string_view clip) const { return WrappedTime(IndexOf(clip)); }
 
-const AnimationClip& Animator::Clip(std::string_view clip) const { return _model->clips[IndexOf(clip)]; }
+const AnimationClip& Animator::Clip(std::string_view clip) const {
+  return _model->clips[IndexOf(clip)];
+}
 
 void Animator::AddEvent(std::string_view clip, float seconds, std::string handler) {
   States()[IndexOf(clip)].events.push_back({seconds, std::move(handler)});
@@ -113,7 +124,8 @@ size_t Animator::IndexOf(std::string_view clip) const {
 }
 
 std::vector<Animator::State>& Animator::States() const {
-  while (_model && _states.size() < _model->clips.size()) _states.push_back({.wrap = _model->clips[_states.size()].wrap});
+  while (_model && _states.size() < _model->clips.size())
+    _states.push_back({.wrap = _model->clips[_states.size()].wrap});
   return _states;
 }
 
@@ -122,7 +134,8 @@ float Animator::WrappedTime(size_t index) const {
   const double length = _model->clips[index].length;
   if (length <= 0) return 0;
   if (state.wrap == WrapMode::Loop) return static_cast<float>(std::fmod(state.played, length));
-  if (state.wrap == WrapMode::PingPong) return static_cast<float>(length - std::abs(std::fmod(state.played, 2 * length) - length));
+  if (state.wrap == WrapMode::PingPong)
+    return static_cast<float>(length - std::abs(std::fmod(state.played, 2 * length) - length));
   return static_cast<float>(std::min(state.played, length));
 }
 
@@ -141,14 +154,17 @@ void Animator::Advance() {
   // A clip that is fading out has had its say. The handlers come last, as they may change the clip.
   std::vector<std::string> due;
   CollectEvents(current, before, due);
-  if (_states[current].wrap == WrapMode::Once && _states[current].played >= _model->clips[current].length) Stop();
+  if (_states[current].wrap == WrapMode::Once &&
+      _states[current].played >= _model->clips[current].length)
+    Stop();
   for (const std::string& handler : due) GetObject().Send(handler);
 }
 
 void Animator::CollectEvents(size_t index, double before, std::vector<std::string>& due) const {
   const State& state = _states[index];
   const double length = _model->clips[index].length;
-  const bool repeats = length > 0 && (state.wrap == WrapMode::Loop || state.wrap == WrapMode::PingPong);
+  const bool repeats =
+      length > 0 && (state.wrap == WrapMode::Loop || state.wrap == WrapMode::PingPong);
   const double period = state.wrap == WrapMode::PingPong ? 2 * length : length;
   for (const Event& event : state.events) {
     const auto passes = [&](double played) {
@@ -173,7 +189,8 @@ const std::vector<NodePose>& Animator::Pose() {
   if (!std::exchange(_isPoseStale, false)) return _pose;
   _joints.assign(_model->skins.size(), {});
   std::vector<NodePose> rest;
-  for (const Model::Node& node : _model->nodes) rest.push_back({node.position, node.rotation, node.scale});
+  for (const Model::Node& node : _model->nodes)
+    rest.push_back({node.position, node.rotation, node.scale});
 
   _pose = rest;
   float total = 0;
@@ -183,7 +200,8 @@ const std::vector<NodePose>& Animator::Pose() {
     std::vector<NodePose> sampled = rest;
     _model->clips[clip].Sample(WrappedTime(clip), sampled);
     total += weight;
-    for (size_t node = 0; node < rest.size(); ++node) Blend(_pose[node], sampled[node], weight / total);
+    for (size_t node = 0; node < rest.size(); ++node)
+      Blend(_pose[node], sampled[node], weight / total);
   }
   return _pose;
 }

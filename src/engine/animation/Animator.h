@@ -1,5 +1,6 @@
-// Plays a model's clips. A ModelInstance whose model has clips or a skin brings one with it. The pose
-// of the bones is worked out only when something is drawn, so frames without a picture cost little.
+// Plays a model's clips. A ModelInstance whose model has clips or a skin brings one with it. The
+// pose of the bones is worked out only when something is drawn, so frames without a picture cost
+// little.
 #pragma once
 
 #include <memory>

@@ -15,7 +15,9 @@ using Pass = DrawItem::Pass;
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 // What is see-through must keep its turn, and what changes shape does so in a way of its own.
-bool CanShareACall(const DrawItem& item) { return item.pass != Pass::SeeThrough && !item.cloth && item.joints.empty(); }
+bool CanShareACall(const DrawItem& item) {
+  return item.pass != Pass::SeeThrough && !item.cloth && item.joints.empty();
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void DrawList::Collect(Renderer& renderer) {
   renderer.Collect(*this);
 }
 
-void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints) {
+void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix,
+                   std::span<const Vec4> joints) {
   const Pass pass = material.IsSeeThrough() ? Pass::SeeThrough : Pass::Solid;
   AddIfSeen({&mesh, &material, matrix, pass, Mirrors(matrix), joints});
 }
@@ -37,7 +40,8 @@ void DrawList::AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& m
   AddIfSeen({&mesh, &material, matrix, Pass::SeeThrough, Mirrors(matrix)}, distance);
 }
 
-void DrawList::AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints) {
+void DrawList::AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix,
+                         std::span<const Vec4> joints) {
   if (!_shadowProjection || material.IsSeeThrough()) return;
   AddIfSeen({&mesh, &material, *_shadowProjection * matrix, Pass::Shadow, Mirrors(matrix), joints});
 }

@@ -40,10 +40,12 @@ class DrawList {
   void Collect(Renderer& renderer);
 
   // All of these drop what is out of view. The mesh and the material must outlive the list.
-  void Add(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints = {});
+  void Add(Mesh& mesh, const Material& material, const Mat4& matrix,
+           std::span<const Vec4> joints = {});
   // Sorted as if it lay at that distance from the camera.
   void AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix, float distance);
-  void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix, std::span<const Vec4> joints = {});
+  void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix,
+                 std::span<const Vec4> joints = {});
   void AddSky(Mesh& dome, const Material& panorama);
 
   const std::vector<DrawItem>& Sorted();

@@ -26,10 +26,13 @@ void Mesh::SetGeometry(Geometry geometry) {
 
 std::shared_ptr<Mesh> Mesh::Morphed(Vec4 weights) const {
   Geometry geometry{_geometry.vertices, _geometry.indices, _geometry.skin};
-  for (int target = 0; target < std::min<int>(Vec4::length(), std::ssize(_geometry.morphs)); ++target) {
+  for (int target = 0; target < std::min<int>(Vec4::length(), std::ssize(_geometry.morphs));
+       ++target) {
     const auto& [positions, normals] = _geometry.morphs[target];
-    for (size_t i = 0; i < positions.size(); ++i) geometry.vertices[i].position += positions[i] * weights[target];
-    for (size_t i = 0; i < normals.size(); ++i) geometry.vertices[i].normal += normals[i] * weights[target];
+    for (size_t i = 0; i < positions.size(); ++i)
+      geometry.vertices[i].position += positions[i] * weights[target];
+    for (size_t i = 0; i < normals.size(); ++i)
+      geometry.vertices[i].normal += normals[i] * weights[target];
   }
   auto morphed = std::make_shared<Mesh>(std::move(geometry));
   if (!_geometry.skin.empty()) morphed->SetBounds(_bounds);

@@ -28,7 +28,8 @@ class MeshRenderer : public Renderer {
   // For every part.
   void SetMaterial(std::shared_ptr<Material> material);
 
-  // Its meshes are those of the animator's node `node`, and bend with the skin `skin` unless that is -1.
+  // Its meshes are those of the animator's node `node`, and bend with the skin `skin` unless that
+  // is -1.
   void Follow(Ref<Animator> animator, int node, int skin);
 
   void Collect(DrawList& list) override;

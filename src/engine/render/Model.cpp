@@ -41,8 +41,8 @@ using Attributes = std::map<std::string, int>;
 
 // Fills in one member of `count` elements, which it makes when the attribute is there.
 template <class T, class Store>
-void ReadAttribute(const GltfFile& file, const Attributes& attributes, const std::string& name, size_t count,
-                   std::vector<T>& elements, Store store) {
+void ReadAttribute(const GltfFile& file, const Attributes& attributes, const std::string& name,
+                   size_t count, std::vector<T>& elements, Store store) {
   const auto found = attributes.find(name);
   if (found == attributes.end()) return;
   const std::vector<Vec4> values = file.ReadVectors(found->second);
@@ -53,16 +53,20 @@ void ReadAttribute(const GltfFile& file, const Attributes& attributes, const std
 
 Geometry ReadVertices(const GltfFile& file, const tinygltf::Primitive& primitive) {
   if (!primitive.attributes.contains("POSITION")) file.Fail("a mesh has no positions");
-  const size_t count = file.At(file.Document().accessors, primitive.attributes.at("POSITION")).count;
+  const size_t count =
+      file.At(file.Document().accessors, primitive.attributes.at("POSITION")).count;
   const auto read = [&](const char* name, auto& elements, auto store) {
     ReadAttribute(file, primitive.attributes, name, count, elements, store);
   };
   Geometry geometry;
-  read("POSITION", geometry.vertices, [](MeshVertex& v, Vec3 value) { v.position = value * Mirror; });
+  read("POSITION", geometry.vertices,
+       [](MeshVertex& v, Vec3 value) { v.position = value * Mirror; });
   read("NORMAL", geometry.vertices, [](MeshVertex& v, Vec3 value) { v.normal = value * Mirror; });
   read("TEXCOORD_0", geometry.vertices, [](MeshVertex& v, Vec2 value) { v.uv = value; });
-  read("COLOR_0", geometry.vertices, [](MeshVertex& v, Vec4 value) { v.color = FromLinear(value).ToPixel(); });
-  read("JOINTS_0", geometry.skin, [](SkinVertex& v, Vec4 value) { v.joints = glm::clamp(value, 0.f, 255.f); });
+  read("COLOR_0", geometry.vertices,
+       [](MeshVertex& v, Vec4 value) { v.color = FromLinear(value).ToPixel(); });
+  read("JOINTS_0", geometry.skin,
+       [](SkinVertex& v, Vec4 value) { v.joints = glm::clamp(value, 0.f, 255.f); });
   read("WEIGHTS_0", geometry.skin, [](SkinVertex& v, Vec4 value) { v.weights = value; });
   read("_PAINT", geometry.skin, [](SkinVertex& v, Vec4 value) { v.paint = value; });
   read("_FINISH", geometry.skin, [](SkinVertex& v, Vec2 value) { v.finish = value; });

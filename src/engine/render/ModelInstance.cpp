@@ -12,7 +12,8 @@ namespace {
 std::vector<bool> FindBareBones(const Model& model) {
   std::vector<bool> isBare(model.nodes.size());
   for (const Model::Skin& skin : model.skins) {
-    for (const Model::Joint& joint : skin) isBare[joint.node] = model.nodes[joint.node].parts.empty();
+    for (const Model::Joint& joint : skin)
+      isBare[joint.node] = model.nodes[joint.node].parts.empty();
   }
   for (size_t node = model.nodes.size(); node-- > 0;) {
     if (!isBare[node] && model.nodes[node].parent >= 0) isBare[model.nodes[node].parent] = false;
@@ -40,7 +41,8 @@ void ModelInstance::Assemble() {
   if (!_model) throw std::runtime_error("it needs a model");
   auto unused = _replacements.byName;
   std::vector<Ref<Object>> objects;
-  const Ref<Animator> animator = _model->skins.empty() && _model->clips.empty() ? nullptr : GetObject().GetOrAdd<Animator>();
+  const Ref<Animator> animator =
+      _model->skins.empty() && _model->clips.empty() ? nullptr : GetObject().GetOrAdd<Animator>();
   const std::vector<bool> isBone = FindBareBones(*_model);
   for (const Model::Node& node : _model->nodes) {
     if (isBone[objects.size()]) {
@@ -62,7 +64,8 @@ void ModelInstance::Assemble() {
       unused.erase(replacement->first);
       part.material = replacement->second;
     }
-    object->Add<MeshRenderer>(std::move(parts), _shadows)->Follow(animator, std::ssize(objects) - 1, node.skin);
+    object->Add<MeshRenderer>(std::move(parts), _shadows)
+        ->Follow(animator, std::ssize(objects) - 1, node.skin);
   }
   if (animator) animator->Bind(_model, std::move(objects));
   if (!unused.empty())

@@ -54,6 +54,7 @@ ShaderVariant VariantFor(const DrawItem& item) {
   define("MASKED", isMasked);
   define("SEE_THROUGH", material.IsSeeThrough());
   define("CLOTH", item.cloth);
+  define("SKINNED", !item.joints.empty());
   define("INSTANCED", !item.instances.empty());
   return variant;
 }

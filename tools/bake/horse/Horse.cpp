@@ -169,8 +169,7 @@ Horse::Horse(Job& job, const JsonView& model) : skeleton(job.ReadJson(Folder + "
     }
     if (part.Has("triangles")) mesh = Coarsened(std::move(mesh), part.Get<int>("triangles"));
     mesh.DropUnusedVertices();
-    parts.push_back({name, part.Get<std::string>("group", ""),
-                     std::move(mesh)});
+    parts.push_back({name, part.Get<std::string>("group", ""), std::move(mesh)});
   }
 
   const JsonView allClips = job.ReadJson(Folder + "clips.json");

@@ -90,7 +90,8 @@ class Writer {
   }
 
   void AddPart(const Part& part) {
-    const size_t material = _file.Add("materials", {{"name", part.name}, {"pbrMetallicRoughness", {{"metallicFactor", 0}}}});
+    const size_t material = _file.Add(
+        "materials", {{"name", part.name}, {"pbrMetallicRoughness", {{"metallicFactor", 0}}}});
     Json primitive{{"attributes", Attributes(part.mesh)},
                    {"indices", Indices(part.mesh)},
                    {"material", material}};
