@@ -9,6 +9,7 @@
 #include "bake/horse/HorseJobs.h"
 #include "bake/scenery/SceneryJobs.h"
 #include "bake/sound/SoundJobs.h"
+#include "bake/sky/SkyJobs.h"
 #include "bake/sprites/SpriteJobs.h"
 #include "engine/base/Log.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     bake::AddHorseJobs(bakery);
     bake::AddSceneryJobs(bakery);
     bake::AddSoundJobs(bakery);
+    bake::AddSkyJobs(bakery);
     bake::AddSpriteJobs(bakery);
     bake::AddFontJobs(bakery);
     bake::AddCopyJobs(bakery);

@@ -74,6 +74,17 @@ Path Smoothed(const Path& path, int steps) {
   return curve;
 }
 
+Path Divided(const Path& path, float longest) {
+  Path divided{path.front()};
+  for (size_t i = 1; i < path.size(); ++i) {
+    const float pieces = std::max(std::ceil(glm::distance(path[i - 1], path[i]) / longest), 1.f);
+    for (float piece = 1; piece <= pieces; ++piece) {
+      divided.push_back(glm::mix(path[i - 1], path[i], piece / pieces));
+    }
+  }
+  return divided;
+}
+
 Vec3 Tangent(const Path& path, size_t index) {
   Vec3 sum(0);
   for (int side : {-1, 1}) {

@@ -17,6 +17,8 @@ using Definitions = std::map<std::string, engine::JsonView>;
 Path ReadPath(const engine::JsonView& description, const Definitions& named);
 // A curve through the same points, with `steps` pieces from each to the next.
 Path Smoothed(const Path& path, int steps);
+// The same line, with no piece longer than `longest`.
+Path Divided(const Path& path, float longest);
 // The direction at a point. A path that ends where it began has no kink there.
 Vec3 Tangent(const Path& path, size_t index);
 // How far along the path each of its points lies.

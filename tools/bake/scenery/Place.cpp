@@ -52,7 +52,6 @@ class Builder {
 
   Place Build(const JsonView& description) {
     Define(description, 0);
-    if (description.Has("light")) _place.light = description["light"];
     for (const auto& [name, item] : description["nodes"].Members()) {
       _place.nodes.push_back({.name = name});
       if (item.IsObject()) _place.nodes.back().origin = item.Get("pivot", Vec3(0));
@@ -69,6 +68,7 @@ class Builder {
          file.Has("include") ? file["include"].AsList<std::string>() : std::vector<std::string>()) {
       Define(_job.ReadJson(PlacesFolder + "parts/" + name + ".json"), depth + 1);
     }
+    if (file.Has("light")) _place.light = file["light"];
     for (const auto& [key, definitions] : {std::pair{"colors", &_colors},
                                            {"materials", &_materials},
                                            {"paths", &_paths},

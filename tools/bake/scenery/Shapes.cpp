@@ -177,7 +177,7 @@ Mesh SweepAlong(const Path& path, const std::vector<OutlinePoint>& outline) {
 }
 
 Mesh Sweep(const Request& request) {
-  return SweepAlong(request.Line(request.value),
+  return SweepAlong(Divided(request.Line(request.value), request.cell),
                     Outline(ReadPath(request.item["profile"], request.paths)));
 }
 

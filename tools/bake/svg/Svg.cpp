@@ -5,6 +5,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include "bake/svg/Scatter.h"
 #include "engine/base/ContentError.h"
 
 namespace bake {
@@ -44,7 +45,8 @@ engine::Pixel FromCairo(engine::Pixel bgra) {
 
 }  // namespace
 
-engine::Image RenderSvg(std::string_view svg, std::string_view file, float scale) {
+engine::Image RenderSvg(std::string_view source, std::string_view file, float scale) {
+  const std::string svg = ExpandScatters(source, file);
   GError* error = nullptr;
   const auto handle = Own(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
