@@ -12,6 +12,7 @@ uniform vec3 LightFromAbove;
 uniform vec3 LightFromBelow;
 uniform vec3 BakedTint;
 uniform vec3 Shade;
+uniform float ShadowDistance;
 uniform float Wetness;
 uniform vec4 Fog;  // The colour, and one over the distance at which it is half of what is seen.
 uniform highp int LampCount;
@@ -34,7 +35,14 @@ layout(location = 12) in mat4 Model;
 uniform mat4 Model;
 #endif
 
-float FogAt(vec3 point) { return 1.0 - exp2(-distance(point, Eye) * Fog.a); }
+float FogAt(vec3 point) {
+  float away = distance(point, Eye);
+  float fog = 1.0 - exp2(-away * Fog.a);
+#ifdef SHADOW
+  fog = max(fog, smoothstep(0.75 * ShadowDistance, ShadowDistance, away));
+#endif
+  return fog;
+}
 #else
 out vec4 color;
 #endif

@@ -8,8 +8,8 @@
 #include "bake/fonts/FontJobs.h"
 #include "bake/horse/HorseJobs.h"
 #include "bake/scenery/SceneryJobs.h"
-#include "bake/sound/SoundJobs.h"
 #include "bake/sky/SkyJobs.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/sprites/SpriteJobs.h"
 #include "engine/base/Log.h"
 

@@ -16,6 +16,7 @@ class Atmosphere : public Component {
   float _ambientIntensity = 1;
   std::optional<Color> _fogColor;
   std::shared_ptr<Sky> _sky;
+  float _shadowDistance = RenderSettings().shadowDistance;
 };
 
 }  // namespace engine

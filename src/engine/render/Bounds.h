@@ -19,6 +19,7 @@ struct Bounds {
     min = glm::min(min, point);
     max = glm::max(max, point);
   }
+  float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
   // The box that holds this one once it has been moved, turned and scaled.
   Bounds Transformed(const Mat4& matrix) const;
 };

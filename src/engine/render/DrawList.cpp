@@ -21,8 +21,11 @@ bool CanShareACall(const DrawItem& item) {
 
 }  // namespace
 
-DrawList::DrawList(const Camera& camera, std::optional<Mat4> shadowProjection)
-    : _camera(camera), _frustum(camera.ViewProjection()), _shadowProjection(shadowProjection) {}
+DrawList::DrawList(const Camera& camera, std::optional<Mat4> shadowProjection, float shadowDistance)
+    : _camera(camera),
+      _frustum(camera.ViewProjection()),
+      _shadowProjection(shadowProjection),
+      _shadowDistance(shadowDistance) {}
 
 void DrawList::Collect(Renderer& renderer) {
   _cloth = renderer.cloth && renderer.cloth->IsLive() ? renderer.cloth.Get() : nullptr;
@@ -53,6 +56,9 @@ void DrawList::AddSky(Mesh& dome, const Material& panorama) {
 void DrawList::AddIfSeen(DrawItem item, std::optional<float> distance) {
   const Bounds bounds = item.mesh->GetBounds().Transformed(item.matrix);
   if (!_frustum.Touches(bounds)) return;
+  if (item.pass == Pass::Shadow &&
+      bounds.DistanceTo(_camera.GetObject().Position()) > _shadowDistance)
+    return;
   if (!distance) distance = glm::distance(bounds.Centre(), _camera.GetObject().Position());
   // Solids go by their far side, so that the ground comes after what stands on it and hides it.
   item.rank =

@@ -32,7 +32,7 @@ struct DrawItem {
 
 class DrawList {
  public:
-  DrawList(const Camera& camera, std::optional<Mat4> shadowProjection);
+  DrawList(const Camera& camera, std::optional<Mat4> shadowProjection, float shadowDistance);
 
   const Camera& GetCamera() const { return _camera; }
 
@@ -57,6 +57,7 @@ class DrawList {
   const Camera& _camera;
   Frustum _frustum;
   std::optional<Mat4> _shadowProjection;
+  float _shadowDistance;
   const Cloth* _cloth = nullptr;  // Of the renderer that is adding.
   std::vector<DrawItem> _items;
 };

@@ -16,6 +16,8 @@ struct RenderSettings {
   // Its alpha is how far it replaces the colour of the sky's own haze.
   Color fogColor = Colors::Grey;
   std::shared_ptr<Sky> sky;
+  // Shadows fade away towards this distance from the camera.
+  float shadowDistance = 200;
 };
 
 }  // namespace engine

@@ -114,7 +114,7 @@ void SceneRenderer::Draw(const Surface& surface) {
 
 void SceneRenderer::DrawView(const Camera& camera) {
   const SceneLighting lighting(camera, settings, lights);
-  DrawList list(camera, lighting.ShadowProjection());
+  DrawList list(camera, lighting.ShadowProjection(), settings.shadowDistance);
   for (Renderer* renderer : renderers) {
     if (camera.layers.Has(renderer->GetObject().Layer())) list.Collect(*renderer);
   }
@@ -129,6 +129,7 @@ void SceneRenderer::DrawView(const Camera& camera) {
       program.Set("ViewProjection", camera.ViewProjection());
       program.Set("Eye", camera.GetObject().Position());
       program.Set("Time", static_cast<float>(std::fmod(Time::Now(), TimePeriod)));
+      program.Set("ShadowDistance", settings.shadowDistance);
       lighting.Bind(program);
     }
     DrawWith(program, item);

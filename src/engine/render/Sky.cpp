@@ -12,6 +12,7 @@ std::shared_ptr<Sky> Sky::Decode(std::string_view bytes, const std::string& file
   sky->name = std::filesystem::path(file).stem();
   sky->panorama.shader = "Sky";
   sky->panorama.mainTexture = Assets::Get<Texture>(json.Get<std::string>("panorama"));
+  sky->panorama.shading = Shading::Glow;
   sky->panorama.repeats = false;
   sky->panorama.isTwoSided = true;
   sky->towardsSun = glm::normalize(json.Get<Vec3>("towardsSun"));

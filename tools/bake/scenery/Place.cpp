@@ -20,11 +20,12 @@ Enum ReadChoice(const JsonView& owner, std::string_view key, std::vector<std::st
 
 Material ReadMaterial(const std::string& name, const JsonView& json) {
   json.AllowOnly(
-      {"texture", "tile", "shading", "alpha", "twoSided", "shadow", "metal", "roughness"});
+      {"texture", "tile", "shading", "alpha", "twoSided", "shadow", "metal", "roughness", "node"});
   Material material{.name = name};
   if (json.Has("texture")) {
     material.texture = PlacesFolder + "textures/" + json.Get<std::string>("texture") + ".svg";
   }
+  material.node = json.Get("node", std::string());
   material.tile = json.Get("tile", Vec2(0));
   material.shading = ReadChoice<Material::Shading>(json, "shading", {"baked", "glow", "lit"});
   material.alpha = ReadChoice<Material::Alpha>(json, "alpha", {"opaque", "mask", "blend"});
@@ -57,10 +58,25 @@ class Builder {
       if (item.IsObject()) _place.nodes.back().origin = item.Get("pivot", Vec3(0));
       Add(item, {});
     }
+    GatherMaterials();
     return std::move(_place);
   }
 
  private:
+  // Moves the shapes of each material that names a node into a new node of that name.
+  void GatherMaterials() {
+    for (size_t index = 0; index < _place.materials.size(); ++index) {
+      if (_place.materials[index].node.empty()) continue;
+      Node gathered{.name = _place.materials[index].node};
+      for (Node& node : _place.nodes) {
+        if (const auto taken = node.meshes.extract(index)) {
+          gathered.meshes[index].Append(taken.mapped(), Mat4(1));
+        }
+      }
+      _place.nodes.push_back(std::move(gathered));
+    }
+  }
+
   void Define(const JsonView& file, int depth) {
     file.AllowOnly({"include", "colors", "materials", "paths", "parts", "nodes", "light"});
     if (depth > DeepestNesting) file.Fail("it includes itself");
