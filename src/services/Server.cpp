@@ -102,11 +102,12 @@ void Server::Route() {
   _server->Put(anyPath, readAndAnswer);
   _server->Patch(anyPath, readAndAnswer);
   _server->Delete(anyPath, readAndAnswer);
-  // The one other method whose body the library would read, and without a bound.
+  // The library would read a PRI's body without a bound, and copy a file once for each range.
   _server->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
-    if (in.method != "PRI") return httplib::Server::HandlerResponse::Unhandled;
-    out.status = 405;
-    return httplib::Server::HandlerResponse::Handled;
+    using Verdict = httplib::Server::HandlerResponse;
+    if (in.method != "PRI" && in.ranges.size() <= 1) return Verdict::Unhandled;
+    out.status = 400;
+    return Verdict::Handled;
   });
 }
 
