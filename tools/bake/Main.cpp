@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/check/ContentCheck.h"
+#include "bake/coats/CoatJobs.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/CopyJobs.h"
 #include "bake/fonts/FontJobs.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     bake::Bakery bakery(project, output);
     bake::AddHorseJobs(bakery);
     bake::AddSceneryJobs(bakery);
+    bake::AddCoatJobs(bakery);
     bake::AddSoundJobs(bakery);
     bake::AddSkyJobs(bakery);
     bake::AddSpriteJobs(bakery);
