@@ -76,7 +76,9 @@ void Database::Open(const fs::path& file, const std::string& schema) {
 void Database::Check(int result) const {
   const int systemError = errno;
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw DatabaseError(CauseOf(result, systemError), sqlite3_errmsg(_connection.get()));
+  const Cause cause = CauseOf(result, systemError);
+  throw DatabaseError(
+      cause, cause == Cause::Full ? "the disk is full" : sqlite3_errmsg(_connection.get()));
 }
 
 sqlite3_stmt* Database::Prepare(std::string_view sql, Parameters parameters) {
