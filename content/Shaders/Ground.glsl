@@ -18,7 +18,8 @@ void main() {
   gl_Position = ViewProjection * vec4(world, 1.0);
   uv = inUv + Drift.xy * Time;
   float patches = sin(world.x * 0.043 + 2.0 * sin(world.z * 0.031)) * sin(world.z * 0.057 + world.x * 0.02);
-  tint = inColor.rgb * MainColor.rgb * BakedTint * (1.0 + patches * vec3(0.07, 0.045, 0.03)) * (1.0 - 0.14 * Wetness);
+  tint = inColor.rgb * MainColor.rgb * BakedTint * (1.0 + patches * vec3(0.07, 0.045, 0.03));
+  tint *= 1.0 - Wetness * vec3(0.16, 0.23, 0.3);
   float glance = 1.0 - abs(normalize(Eye - world).y);
   fogAndSheen = vec2(FogAt(world), max(Wetness, Puddles.w) * Puddles.z * (0.2 + 0.8 * glance * glance));
 }
@@ -30,8 +31,8 @@ void main() {
 #else
   vec3 ground = texture(MainTexture, uv).rgb;
 #endif
-  float water = clamp((ground.g - Puddles.x) / (Puddles.y - Puddles.x), 0.12, 1.0);
-  ground = mix(ground * tint, Fog.rgb * 1.15, water * fogAndSheen.y);
+  float water = clamp((ground.g - Puddles.x) / (Puddles.y - Puddles.x), 0.06, 1.0);
+  ground = mix(ground * tint, Fog.rgb * 1.25, water * fogAndSheen.y);
   color = vec4(mix(ground, Fog.rgb, fogAndSheen.x), 1.0);
 }
 #endif

@@ -76,6 +76,14 @@ TEST_F(SceneryTest, AShadowIsBakedWhereItFallsAndOnlyItsEdgeIsDividedFinely) {
   EXPECT_LT(place.nodes[0].meshes[0].triangles.size(), 2000u);
 }
 
+TEST_F(SceneryTest, RegroupingKeepsEveryTriangleAndAddsACasterOfShadows) {
+  const Place place = Build(R"({"box": [1, 1, 1]}, {"sweep": [[0, 0, 0], [0, 0, 9]], "cell": 3,
+                                                    "profile": [[1, 0], [0, 0]]})",
+                            R"(, "regroup": true)");
+  ASSERT_THAT(place.nodes, ElementsAre(Field(&Node::name, "m"), Field(&Node::name, "NodeShadow")));
+  for (const Node& node : place.nodes) EXPECT_EQ(node.meshes.begin()->second.triangles.size(), 18u);
+}
+
 TEST_F(SceneryTest, AFaultNamesItsFileAndItsCause) {
   const std::pair<const char*, const char*> faults[]{
       {R"({"box": [1, 1, 1], "colour": "#FFFFFF"})", "colour"},

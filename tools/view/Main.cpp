@@ -27,6 +27,8 @@ struct Options {
   // The eye, what it looks at, and the field of view.
   std::vector<std::array<float, 7>> views;
   float seconds = 0;
+  // An object's name, and the velocity at which it travels during those seconds.
+  std::tuple<std::string, float, float, float> move;
   int timedFrames = 0;
   bool isSmooth = false;
 };
@@ -40,6 +42,16 @@ void PlaceCamera(const std::array<float, 7>& view) {
   const Ref<Camera> camera = eye->Add<Camera>();
   camera->fieldOfView = view[6];
   camera->farPlane = FarPlane;
+}
+
+void RunUp(const Options& options) {
+  const auto& [name, x, y, z] = options.move;
+  const Ref<Object> mover = name.empty() ? nullptr : FindObject(name);
+  if (!name.empty() && !mover) throw std::runtime_error("there is no object " + name);
+  for (int frame = 0; frame <= options.seconds * Time::FramesPerSecond; ++frame) {
+    if (mover) mover->SetPosition(mover->Position() + Vec3(x, y, z) * Time::RealDelta);
+    World::Current().Step();
+  }
 }
 
 void PrintFrameTime(Painter& painter, int frames) {
@@ -62,7 +74,7 @@ void Show(const Options& options) {
     Instantiate(subject.starts_with('{') ? JsonView::Parse(subject, "the command line")
                                          : *Assets::Get<JsonView>(subject));
   }
-  for (int frame = 0; frame <= options.seconds * Time::FramesPerSecond; ++frame) world.Step();
+  RunUp(options);
 
   const int count = std::max<int>(options.views.size(), 1);
   const int columns = std::min(count, 2);
@@ -93,6 +105,8 @@ int main(int argc, char** argv) {
       ->delimiter(',')
       ->allow_extra_args(false);
   app.add_option("--after", options.seconds, "Seconds to run first");
+  app.add_option("--move", options.move, "NAME,X,Y,Z: an object and its velocity meanwhile")
+      ->delimiter(',');
   app.add_option("--time", options.timedFrames, "Measure so many frames of each view");
   app.add_flag("--smooth", options.isSmooth, "Smooth the edges, as on a GPU");
   CLI11_PARSE(app, argc, argv);

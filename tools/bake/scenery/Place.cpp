@@ -20,12 +20,11 @@ Enum ReadChoice(const JsonView& owner, std::string_view key, std::vector<std::st
 
 Material ReadMaterial(const std::string& name, const JsonView& json) {
   json.AllowOnly(
-      {"texture", "tile", "shading", "alpha", "twoSided", "shadow", "metal", "roughness", "node"});
+      {"texture", "tile", "shading", "alpha", "twoSided", "shadow", "metal", "roughness"});
   Material material{.name = name};
   if (json.Has("texture")) {
     material.texture = PlacesFolder + "textures/" + json.Get<std::string>("texture") + ".svg";
   }
-  material.node = json.Get("node", std::string());
   material.tile = json.Get("tile", Vec2(0));
   material.shading = ReadChoice<Material::Shading>(json, "shading", {"baked", "glow", "lit"});
   material.alpha = ReadChoice<Material::Alpha>(json, "alpha", {"opaque", "mask", "blend"});
@@ -35,6 +34,24 @@ Material ReadMaterial(const std::string& name, const JsonView& json) {
   material.metal = json.Get("metal", 0.f);
   material.roughness = json.Get("roughness", 1.f);
   return material;
+}
+
+// Leaves a node for each material, and of each of the old nodes a plain copy to cast its shadow.
+void Regroup(Place& place) {
+  std::vector<Node> nodes;
+  for (const Material& material : place.materials) nodes.push_back({.name = material.name});
+  const size_t plain = place.materials.size();
+  for (const Node& node : place.nodes) {
+    Node caster{.name = node.name + "Shadow"};
+    for (const auto& [material, mesh] : node.meshes) {
+      nodes[material].meshes[material].Append(mesh, Mat4(1));
+      if (place.materials[material].castsShadow) caster.meshes[plain].Append(mesh, Mat4(1));
+    }
+    nodes.push_back(std::move(caster));
+  }
+  place.materials.push_back(
+      {.name = "shadow", .shading = Material::Shading::Glow, .castsShadow = false});
+  place.nodes = std::move(nodes);
 }
 
 // What an item hands down to the items that it holds.
@@ -58,27 +75,14 @@ class Builder {
       if (item.IsObject()) _place.nodes.back().origin = item.Get("pivot", Vec3(0));
       Add(item, {});
     }
-    GatherMaterials();
+    if (description.Get("regroup", false)) Regroup(_place);
     return std::move(_place);
   }
 
  private:
-  // Moves the shapes of each material that names a node into a new node of that name.
-  void GatherMaterials() {
-    for (size_t index = 0; index < _place.materials.size(); ++index) {
-      if (_place.materials[index].node.empty()) continue;
-      Node gathered{.name = _place.materials[index].node};
-      for (Node& node : _place.nodes) {
-        if (const auto taken = node.meshes.extract(index)) {
-          gathered.meshes[index].Append(taken.mapped(), Mat4(1));
-        }
-      }
-      _place.nodes.push_back(std::move(gathered));
-    }
-  }
-
   void Define(const JsonView& file, int depth) {
-    file.AllowOnly({"include", "colors", "materials", "paths", "parts", "nodes", "light"});
+    file.AllowOnly(
+        {"include", "colors", "materials", "paths", "parts", "nodes", "light", "regroup"});
     if (depth > DeepestNesting) file.Fail("it includes itself");
     for (const auto& name :
          file.Has("include") ? file["include"].AsList<std::string>() : std::vector<std::string>()) {

@@ -21,7 +21,6 @@ struct Material {
 
   std::string name;
   std::string texture;  // Its source under content/, or nothing.
-  std::string node;     // The node that takes all its shapes, or nothing.
   Vec2 tile{0};         // What one copy of the texture covers; zero fits it to each shape.
   Shading shading = Shading::Baked;
   Alpha alpha = Alpha::Opaque;
