@@ -4,13 +4,6 @@ namespace bake::coats {
 
 using namespace engine;
 
-Rect ReadRect(const JsonView& json) {
-  const auto edges = json.As<Vec4>();
-  const Rect rect{{edges.x, edges.y}, {edges.z, edges.w}};
-  if (rect.IsEmpty()) json.Fail("the rectangle is empty");
-  return rect;
-}
-
 Region::Region(const JsonView& json) : _feather(json.Get<float>("feather")) {
   json.AllowOnly({"feather", "capsules"});
   for (const JsonView& entry : json["capsules"].Elements()) {
@@ -35,7 +28,7 @@ float Region::At(Vec2 point) const {
   return glm::smoothstep(-_feather, _feather, depth);
 }
 
-Anatomy::Anatomy(const JsonView& json) : _view(ReadRect(json["view"])) {
+Anatomy::Anatomy(const JsonView& json, const Rect& view) : _view(view) {
   for (const auto& [name, region] : json["regions"].Members()) _regions.emplace(name, region);
   for (const Vec4 guide : json["grain"].AsList<Vec4>()) {
     const float doubled = 2 * glm::radians(guide.z);

@@ -37,9 +37,9 @@ class Anatomy {
     float scale;          // Patterns are finer on the legs and the face.
   };
 
-  explicit Anatomy(const engine::JsonView& json);
+  // `view` is what a coat's texture covers.
+  Anatomy(const engine::JsonView& json, const engine::Rect& view);
 
-  // What a coat's texture covers.
   const engine::Rect& View() const { return _view; }
   // Fails at `where` when there is no such region.
   const Region& RegionNamed(const std::string& name, const engine::JsonView& where) const;
@@ -56,8 +56,5 @@ class Anatomy {
   std::map<std::string, Region> _regions;
   std::vector<Guide> _guides;
 };
-
-// [left, bottom, right, top]
-engine::Rect ReadRect(const engine::JsonView& json);
 
 }  // namespace bake::coats

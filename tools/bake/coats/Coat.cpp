@@ -5,7 +5,7 @@ namespace bake::coats {
 using namespace engine;
 
 Coat::Coat(const JsonView& json, const Workshop& workshop) : _base(json.Get<Color>("base")) {
-  json.AllowOnly({"base", "layers", "headShift"});
+  json.AllowOnly({"base", "layers", "headShift", "swatchShift"});
   for (const JsonView& entry : json["layers"].Elements()) {
     const auto layers = entry.IsString() ? workshop.sharedLayers[entry.As<std::string>()].Elements()
                                          : std::vector{entry};

@@ -27,7 +27,10 @@ Image Draw(const SvgVariant& picture, float density = 1) {
 }
 
 Workshop OpenWorkshop(Job& job) {
-  Workshop workshop{Anatomy(job.ReadJson(Folder / "anatomy.json")),
+  const JsonView mapping = job.ReadJson("art/horse/body.json")["coat"];
+  const auto z = mapping.Get<Vec2>("z");
+  const auto y = mapping.Get<Vec2>("y");
+  Workshop workshop{Anatomy(job.ReadJson(Folder / "anatomy.json"), {{z[0], y[0]}, {z[1], y[1]}}),
                     job.ReadJson(Folder / "layers.json")};
   for (const SvgVariant& motif : ReadSvgFolder(job, Folder / "motifs")) {
     workshop.motifs.emplace(motif.name, Draw(motif));
@@ -62,6 +65,14 @@ void BakeTextures(Job& job, const std::string& folder) {
   for (const SvgVariant& picture : ReadSvgFolder(job, Folder / "textures" / folder)) {
     job.WritePng(picture.name + ".png", RenderSvg(picture.svg, picture.file));
   }
+}
+
+// [left, bottom, right, top]
+Rect ReadRect(const JsonView& json) {
+  const auto edges = json.As<Vec4>();
+  const Rect rect{{edges.x, edges.y}, {edges.z, edges.w}};
+  if (rect.IsEmpty()) json.Fail("the rectangle is empty");
+  return rect;
 }
 
 // A white and grey drawing, coloured as the UI would tint it, but with what `view` shows.
@@ -100,9 +111,10 @@ class IconBaker {
       if (!family.Get("icons", false)) continue;
       for (const auto& [name, description] : family["coats"].Members()) {
         const Coat coat(description, workshop);
-        const Vec2 shift = description.Get("headShift", Vec2(0));
-        Add("icon_" + name, _plan["head"], [&](Vec2 point) { return coat.At(point + shift); });
-        Add(name, _plan["swatch"], [&](Vec2 point) { return coat.At(point); });
+        const Vec2 head = description.Get("headShift", Vec2(0));
+        const Vec2 swatch = description.Get("swatchShift", Vec2(0));
+        Add("icon_" + name, _plan["head"], [&](Vec2 point) { return coat.At(point + head); });
+        Add(name, _plan["swatch"], [&](Vec2 point) { return coat.At(point + swatch); });
       }
     }
   }

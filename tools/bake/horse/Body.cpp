@@ -62,7 +62,7 @@ Vec2 Body::CoatUv(Vec3 point) const {
 }
 
 // A plain side view would smear the coat over whatever does not face sideways, and most of all over
-// the back and the rump, which the race's camera looks at. Those are pushed outwards first.
+// the breast, the back and the rump, which the race's camera looks at. Those are pushed outwards.
 void Body::Unroll(Piece& half, Vec2 amounts) const {
   constexpr float HalfBack = 0.22f;
   constexpr int Smoothing = 4;
@@ -70,11 +70,14 @@ void Body::Unroll(Piece& half, Vec2 amounts) const {
   for (const Vertex& vertex : half.vertices) {
     const Vec3 point = vertex.position;
     const float onBack = SmoothStep(1, 1.25f, point.y) * SmoothStep(0.55f, 0.2f, point.z);
-    const Vec3 normal = _field.Normal(point, glm::mix(0.02f, 0.08f, onBack));
+    const float onBreast = SmoothStep(0.95f, 1.15f, point.y) * SmoothStep(1.75f, 1.35f, point.y) *
+                           SmoothStep(0.6f, 0.75f, point.z) * SmoothStep(1.2f, 1, point.z);
+    const float broad = onBack + onBreast;
+    const Vec3 normal = _field.Normal(point, glm::mix(0.02f, 0.08f, broad));
     const float nearSpine = std::max(0.f, 1 - point.x / HalfBack);
     const float facingAway = std::max(0.f, 1 - std::abs(normal.x));
     offsets.push_back(normal * (amounts.x * std::pow(facingAway, 1.5f) +
-                                amounts.y * onBack * nearSpine * nearSpine));
+                                amounts.y * broad * nearSpine * nearSpine));
   }
   const auto neighbours = half.Neighbours();
   for (int pass = 0; pass < Smoothing; ++pass) {

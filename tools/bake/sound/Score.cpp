@@ -121,7 +121,7 @@ void Vary(std::vector<Note>& notes, const JsonView& json, RandomStream& random) 
 
 std::vector<Note> ReadScore(const JsonView& track, const JsonView& sound, RandomStream& random) {
   track.AllowOnly({"instrument", "notes", "scatter", "at", "repeat", "every", "transpose", "rise",
-                   "level", "fade", "pan", "hold", "strum", "vary"});
+                   "level", "pan", "hold", "strum", "vary"});
   NoteReader reader(sound, track.Get("strum", 0.f));
   if (!track.Has("scatter")) reader.Read(track["notes"]);
   const auto written = track.Has("scatter") ? Scatter(track["scatter"], random) : reader.notes;
@@ -135,7 +135,7 @@ std::vector<Note> ReadScore(const JsonView& track, const JsonView& sound, Random
       note.start += track.Get("at", 0.f) + round * period;
       note.length *= track.Get("hold", 1.f);
       note.semitones += track.Get("transpose", 0.f) + round * track.Get("rise", 0.f);
-      note.level *= track.Get("level", 1.f) * std::pow(track.Get("fade", 1.f), round);
+      note.level *= track.Get("level", 1.f);
       note.pan = track.Get("pan", 0.f);
       notes.push_back(note);
     }
