@@ -11,7 +11,7 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr size_t SaveSize = 30'000;
-constexpr int Saves = 300;
+constexpr int Saves = 600;
 // The game saves at most once in a frame, so this is the hardest pace there is.
 constexpr Milliseconds Frame(1000.0 / 60);
 

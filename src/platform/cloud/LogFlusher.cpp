@@ -5,8 +5,9 @@
 namespace platform {
 namespace {
 
-// Long enough for the commits of a save and of its synchronisation to share one flush.
-constexpr std::chrono::milliseconds Delay(500);
+// A commit that meets a flush has to wait for it, so the flush waits for a pause in the commits.
+constexpr std::chrono::milliseconds Pause(250);
+constexpr int MaxPausesWaited = 20;
 
 }  // namespace
 
@@ -25,7 +26,9 @@ void LogFlusher::NoteCommit() {
 void LogFlusher::Serve(const std::stop_token& stop) {
   std::unique_lock lock(_mutex);
   while (_changed.wait(lock, stop, [this] { return _hasCommits; })) {
-    _changed.wait_for(lock, stop, Delay, [] { return false; });
+    for (int waited = 0; waited < MaxPausesWaited && std::exchange(_hasCommits, false); ++waited) {
+      _changed.wait_for(lock, stop, Pause, [] { return false; });
+    }
     // Closing the database flushes it too.
     if (stop.stop_requested()) return;
     _hasCommits = false;
