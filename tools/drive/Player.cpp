@@ -5,6 +5,7 @@
 #include "drive/Arguments.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/text/Unicode.h"
@@ -29,6 +30,12 @@ microseconds TimeOf(int64_t frames) {
 }
 
 }  // namespace
+
+Player::Player() {
+  World::Current().Get<Scenes>().OnLoaded.Subscribe(
+      this, [this](const std::string&) { _hasSceneArrived = true; });
+  RunFrame();
+}
 
 void Player::Wait(double seconds) {
   for (int64_t left = ToFrames(seconds); left > 0; --left) RunFrame();
@@ -75,6 +82,12 @@ void Player::Type(const std::string& text) {
 }
 
 void Player::RunFrame() {
+  Tick();
+  // A scene arrives after its frame's picture. Nobody sees it until it is started and laid out.
+  if (std::exchange(_hasSceneArrived, false)) Tick();
+}
+
+void Player::Tick() {
   ++_frames;
   Clock::Advance(TimeOf(_frames) - TimeOf(_frames - 1));
   if (!World::Current().IsPaused()) World::Current().Step();

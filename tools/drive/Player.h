@@ -4,12 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/input/InputEvent.h"
 
 namespace drive {
 
-class Player {
+class Player : public engine::Referable {
  public:
+  // Runs the first frame of the scene that the world has loaded.
+  Player();
+
   // Runs frames, which move the virtual clock on. In the background only the clock moves.
   void Wait(double seconds);
   // Answers false when it has not come about in that time.
@@ -26,10 +30,12 @@ class Player {
 
  private:
   void RunFrame();
+  void Tick();
   // The event, and the frame in which the game gets it.
   void Send(engine::InputEvent event);
 
   int64_t _frames = 0;
+  bool _hasSceneArrived = false;
 };
 
 }  // namespace drive

@@ -50,10 +50,12 @@ class Ref {
   Ref(const Ref<U>& other) : _target(other.Get()), _alive(other._alive) {}
 
   explicit operator bool() const { return _alive && *_alive; }
+  // It had a target, which has been destroyed.
+  bool IsExpired() const { return _alive && !*_alive; }
   // The target, or null when there is none any more.
   T* Get() const { return *this ? _target : nullptr; }
   T& operator*() const {
-    if (!*this) throw DeadRefError(_alive != nullptr);
+    if (!*this) throw DeadRefError(IsExpired());
     return *_target;
   }
   T* operator->() const { return &**this; }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/host/InputAge.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Screen.h"
@@ -41,6 +42,7 @@ Window::Window(const std::string& title, Int2 size) : _context(title, size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 Int2 Window::Size() const {
@@ -102,9 +104,7 @@ void Window::Present() {
 
 void Window::Handle(const SDL_Event& event) {
   using Phase = PointerEvent::Phase;
-  // The stamp has 32 bits, so only its age is of use.
-  _eventTime =
-      Now() - milliseconds(std::max(0, static_cast<int>(SDL_GetTicks() - event.common.timestamp)));
+  NoteTimeOf(event);
   switch (event.type) {
     case SDL_QUIT:
       return World::Current().RequestQuit();
@@ -133,6 +133,20 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
+// SDL stamps an event as it fetches it, which after a slow picture is several frames late. The
+// window system's own message comes just before the events that SDL makes of it, and may know
+// better.
+void Window::NoteTimeOf(const SDL_Event& event) {
+  if (event.type == SDL_SYSWMEVENT) {
+    const auto age = InputAge(*event.syswm.msg);
+    _inputTime = age ? std::optional(Now() - *age) : std::nullopt;
+  }
+  // The stamp has 32 bits, so only its age is of use.
+  const milliseconds stampAge(
+      std::max(0, static_cast<int>(SDL_GetTicks() - event.common.timestamp)));
+  _eventTime = _inputTime.value_or(Now() - stampAge);
+}
+
 void Window::HandleKey(const SDL_KeyboardEvent& key) {
   const bool isDown = key.state == SDL_PRESSED;
   const SDL_Keycode code = key.keysym.sym;
@@ -142,7 +156,8 @@ void Window::HandleKey(const SDL_KeyboardEvent& key) {
     const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
     Queue(TextEvent{pasted.get()});
   } else if (const auto known = ToKey(code)) {
-    Queue(KeyEvent{*known, isDown});
+    // Holding Escape must not go back through screen after screen.
+    if (!key.repeat || *known != Key::Back) Queue(KeyEvent{*known, isDown});
   }
 }
 

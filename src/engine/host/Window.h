@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/base/Image.h"
@@ -39,6 +40,7 @@ class Window {
   void RunDueFrames();
   void Present();
   void Handle(const SDL_Event& event);
+  void NoteTimeOf(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleWindow(const SDL_WindowEvent& event);
   void SetMinimised(bool minimised);
@@ -49,6 +51,7 @@ class Window {
 
   GlContext _context;
   std::deque<TimedEvent> _events;
+  std::optional<Seconds> _inputTime;  // By the window system's last message.
   Seconds _eventTime{0};
   Seconds _frameEnd{0};  // Of the next frame to run.
   Vec2 _pointer{0};

@@ -27,7 +27,7 @@ enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 struct KeyEvent {
   Key key;
-  bool isDown;  // A held key goes down again and again.
+  bool isDown;  // A held key, except Back, goes down again and again.
 };
 
 // Text that was typed or pasted, in UTF-8.

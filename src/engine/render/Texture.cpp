@@ -66,6 +66,7 @@ void Texture::Apply(Sampling sampling) {
   _sampling = sampling;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   Filters[static_cast<size_t>(sampling.filter)]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, sampling.smallerCopies);
   if (sampling.filter == Sampling::Filter::Trilinear && HasAnisotropy()) {
     glTexParameterf(GL_TEXTURE_2D, MaxAnisotropyParameter, Anisotropy);
   }

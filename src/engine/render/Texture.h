@@ -17,6 +17,8 @@ struct Sampling {
   enum class Filter { Smooth, Mipmapped, Trilinear };
   Filter filter = Filter::Mipmapped;
   bool repeats = false;
+  // How many of the smaller copies, each half the size of the last, may be used.
+  int smallerCopies = 16;
 
   bool operator==(const Sampling&) const = default;
 };

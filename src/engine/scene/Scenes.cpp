@@ -31,6 +31,11 @@ SceneLoad Scenes::LoadAsync(std::string name, LoadMode mode) {
 
 const std::string& Scenes::ActiveName() { return World::Current().Get<Scenes>()._activeName; }
 
+std::vector<std::pair<std::string, JsonView>> Scenes::ObjectsOf(const JsonView& scene) {
+  scene.AllowOnly({"children"});
+  return scene["children"].Members();
+}
+
 SceneLoad Scenes::Enqueue(std::string name, LoadMode mode, bool isAsync) {
   auto& requests = World::Current().Get<Scenes>()._requests;
   requests.push_back(std::make_unique<Request>(Request{std::move(name), mode, isAsync}));
@@ -56,11 +61,8 @@ void Scenes::AdvanceLoads() {
 
 // Answers whether the scene is complete.
 bool Scenes::Build(Request& request) {
-  if (!request.objects) {
-    const auto description = Assets::Get<JsonView>("Scenes/" + request.name);
-    description->AllowOnly({"children"});
-    request.objects = (*description)["children"].Members();
-  }
+  if (!request.objects)
+    request.objects = ObjectsOf(*Assets::Get<JsonView>("Scenes/" + request.name));
   while (request.built < request.objects->size()) {
     const auto& [key, description] = (*request.objects)[request.built++];
     request.builder.AddChild(key, description);

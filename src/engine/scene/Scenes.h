@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/JsonView.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/System.h"
@@ -47,6 +48,9 @@ class Scenes : public System {
   static SceneLoad LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
   // The last scene that was loaded with LoadMode::Single.
   static const std::string& ActiveName();
+  // The topmost objects of a scene's description. Throws a ContentError when it holds anything
+  // else.
+  static std::vector<std::pair<std::string, JsonView>> ObjectsOf(const JsonView& scene);
 
   // With the scene's name, once its objects have woken.
   Signal<const std::string&> OnLoaded;

@@ -86,7 +86,11 @@ const TextLayout& Label::GetLayout() const {
 }
 
 void Label::Validate() const {
+  constexpr float LargestFontSize = 1000;
   if (!_font) throw std::runtime_error("the label has no font");
+  if (std::min(_fontSize, _minFontSize) <= 0 || _fontSize > LargestFontSize || _lineHeight <= 0) {
+    throw std::runtime_error("the font size or the line height is out of range");
+  }
   _caption.Validate();
 }
 

@@ -71,7 +71,7 @@ Vec2 Sprite::NaturalSize() const {
 void Sprite::BuildMesh(UiMesh& mesh, float /*pixelsPerUnit*/) {
   const SpriteFrame* frame = Frame();
   if (!frame || LocalRect().IsEmpty()) return;
-  mesh.material = {frame->GetTexture()};
+  mesh.material = {frame->GetTexture(), {.smallerCopies = SpriteAtlas::SmallerCopies}};
   _tiled ? AddTiles(mesh, *frame) : AddSlices(mesh, *frame);
 
   const Vec2 centre = LocalRect().Centre();

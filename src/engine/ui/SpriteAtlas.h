@@ -31,6 +31,10 @@ struct SpriteFrame {
 
 class SpriteAtlas : public System {
  public:
+  // Sprites stay apart in this many of the texture's smaller copies. In the others a thin line
+  // would mix with its neighbours.
+  static constexpr int SmallerCopies = 3;
+
   SpriteAtlas();
 
   // Null when there is no such sprite.

@@ -33,7 +33,7 @@ Rect Table::CellOf(const Object& child) const {
 std::vector<Table::Cell> Table::Cells() const {
   std::vector<Cell> cells;
   for (const auto& child : GetObject().Children()) {
-    if (child->IsActive()) cells.push_back({child.Get(), CellOf(*child)});
+    if (child->IsActive()) cells.push_back({child, CellOf(*child)});
   }
   if (_sortsByName) {
     std::stable_sort(cells.begin(), cells.end(),

@@ -23,7 +23,7 @@ class Table : public Layout {
 
  private:
   struct Cell {
-    Object* child;
+    Ref<Object> child;  // A new child may lie at the address of a destroyed one.
     Rect room;
     bool operator==(const Cell&) const = default;
   };

@@ -63,6 +63,11 @@ void TextField::Update() {
   const bool isLit =
       HasFocus() && std::fmod(Time::RealNow() - _shownAt, BlinkSeconds) < BlinkSeconds / 2;
   _caret->SetAlpha(isLit ? 1 : 0);
+  // In every frame, since the field may get the focus while its popup is still scaled to nothing.
+  if (HasFocus()) {
+    const Vec2 caret = _label->LayoutOrigin() + _label->GetLayout().Caret(_caretCodePoint);
+    _caret->GetObject().SetPosition(_label->GetObject().ToWorld({caret, 0}));
+  }
 }
 
 void TextField::OnPress(bool isPressed) {
@@ -158,8 +163,7 @@ void TextField::Show() {
   _label->SetText(head + _composition + _text.substr(head.size()));
   if (_placeholder) _placeholder->SetActive(_label->Text().empty() && !HasFocus());
 
-  const Vec2 caret = _label->GetLayout().Caret(Unicode::Decode(head + _composition).size());
-  _caret->GetObject().SetPosition(_label->GetObject().ToWorld({_label->LayoutOrigin() + caret, 0}));
+  _caretCodePoint = Unicode::Decode(head + _composition).size();
   _shownAt = Time::RealNow();
   Update();
 }

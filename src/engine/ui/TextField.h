@@ -54,6 +54,7 @@ class TextField : public Touchable {
   std::string _onSubmit;
 
   size_t _caretIndex = 0;
+  size_t _caretCodePoint = 0;  // In the label's text, which holds the composition too.
   std::string _composition;
   double _shownAt = 0;
 };

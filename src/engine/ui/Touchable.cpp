@@ -51,7 +51,8 @@ void Touchable::CheckHandler(const std::string& handler) const {
 }
 
 void Touchable::Notify(const std::string& handler, const MessageArgument& argument) {
-  if (handler.empty()) return;
+  // A call is dropped with its target; it must not reach an ancestor that has the same handler.
+  if (handler.empty() || _target.IsExpired()) return;
   CheckHandler(handler);
   ReceiverOf(handler)->Send(handler, argument);
 }

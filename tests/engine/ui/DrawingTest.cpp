@@ -37,6 +37,11 @@ TEST_F(UiDrawing, SlicesKeepTheirEdgesAndTilesRepeat) {
   EXPECT_EQ(ColoursAt({{16, 200}, {36, 200}, {48, 200}, {77, 200}, {83, 200}}), "BRBB.");
 }
 
+TEST_F(UiDrawing, AHairlineKeepsItsColour) {
+  Show(R"("Line": {"Sprite": {"sprite": "White", "size": [200, 1], "pivot": "bottom"}})");
+  EXPECT_EQ(ColoursAt({{0, -1}, {0, 0}, {0, 1}}), ".W.");
+}
+
 TEST_F(UiDrawing, FillsLeaveTheRightPart) {
   const std::vector<std::pair<std::string, std::string>> quartersByFill{
       {R"("fillAmount": 0.5)", "..WW"},

@@ -71,6 +71,19 @@ TEST_F(UiLayout, AGridSortsWrapsAndClosesGaps) {
   EXPECT_EQ(At("C")->LocalPosition(), Vec3(150, -25, 0));
 }
 
+TEST_F(UiLayout, AGridPlacesAChildThatReplacesADestroyedOne) {
+  Show(R"("List": {"Grid": {"cell": [100, 50], "pivot": "topLeft"}})");
+  const Ref<Object> list = At("List");
+  // Several times, so that one of them gets the memory of the one before.
+  for (int i = 0; i < 20; ++i) {
+    const Ref<Object> row = Object::Create("Row", list);
+    Vec3 shownAt{0};
+    row->Destroy();
+    world.Step([&] { shownAt = row->LocalPosition(); });
+    ASSERT_EQ(shownAt, Vec3(50, -25, 0));
+  }
+}
+
 TEST_F(UiLayout, ATableKeepsAnIconAndItsAmountCentredAsTheTextChanges) {
   Show(R"("Price": {"Table": {"spacing": [8, 0]}, "children": {
             "Icon": {"Sprite": {"sprite": "testWhite"}},

@@ -59,6 +59,14 @@ TEST_F(UiTextField, ATapPlacesTheCaretAndOneElsewhereEndsTheTyping) {
   EXPECT_TRUE(At("Placeholder")->IsActive());
 }
 
+TEST_F(UiTextField, TheCaretFindsItsPlaceOnceAPopupHasGrown) {
+  At("Name")->SetLocalScale(0);
+  field->SetText("Bay");
+  At("Name")->SetLocalScale(1);
+  RunFrames(1);
+  EXPECT_NEAR(At("Caret")->LocalPosition().x, -140 + The<Label>("Text")->GetLayout().Size().x, 1);
+}
+
 TEST_F(UiTextField, TheKeyboardGoesWithAFieldThatIsDestroyed) {
   EXPECT_TRUE(Input::TextArea());
   At("Name")->Destroy();

@@ -70,6 +70,14 @@ TEST_F(UiTouch, AButtonCallsItsHandlersInOrderEvenWhenTheFirstDestroysIt) {
   EXPECT_THAT(TakeHeard(), ElementsAre("tap Ok"));
 }
 
+TEST_F(UiTouch, ACallToATargetThatIsGoneReachesNobodyElse) {
+  Show(R"("Caller": {"Listener": {}},
+          "Ok": {"Widget": {"size": [100, 100]}, "Button": {"onClick": "OnTap", "target": "Caller"}})");
+  At("Caller")->Destroy();
+  Tap({0, 0});
+  EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
 TEST_F(UiTouch, AnObjectMayDestroyItselfInItsOwnPressOrDrag) {
   for (const std::string handler : {"onPress", "onDrag"}) {
     Show(R"("Page": {"Listener": {}, "Widget": {"size": [400, 400]}, "TouchArea": {")" + handler +

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 namespace bake {
@@ -13,10 +14,12 @@ int CheckContent(const std::filesystem::path& baked) {
   Assets::Mount(baked);
   const World world;
   int faulty = 0;
-  for (const char* folder : {"Prefabs", "Scenes"}) {
+  for (const std::string_view folder : {"Prefabs", "Scenes"}) {
     for (const std::string& file : Assets::ListFiles(folder)) {
       try {
-        Prefab::Check(*Assets::Get<JsonView>(file));
+        const JsonView description = *Assets::Get<JsonView>(file);
+        if (folder == "Scenes") Scenes::ObjectsOf(description);
+        Prefab::Check(description);
       } catch (const std::exception& error) {
         Log::Error(error.what());
         ++faulty;

@@ -6,6 +6,7 @@
 #include "bake/core/ImageTools.h"
 #include "bake/svg/Svg.h"
 #include "engine/base/ContentError.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace bake {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 using namespace engine;
 
 // Sprites are packed in blocks of this many pixels and padded by as many, so that they stay sharp
-// and apart in the texture's first three smaller copies.
-constexpr int Block = 8;
+// and apart in the texture's smaller copies.
+constexpr int Block = 1 << SpriteAtlas::SmallerCopies;
 constexpr int AtlasWidth = 2048;
 constexpr int MaxAtlasHeight = 4096;
 constexpr float UsualDensity = 2;

@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "bake/check/ContentCheck.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace testing;
+
+TEST(ContentCheck, NamesEachFaultyFileWithThePlaceInIt) {
+  struct Case {
+    std::string file;
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"Prefabs/Component.json", R"({"Saddle": {}})", " at /Saddle: unknown component"},
+      {"Prefabs/Field.json", R"({"Widget": {"girth": 1}})", " at /Widget/girth: "},
+      {"Prefabs/deep/Handler.json", R"({"prefab": "Prefabs/Base", "Button": {}})",
+       " at /Button: nothing has the handler \"OnTrot\""},
+      {"Prefabs/Torn.json", "{", ": parse error"},
+      {"Scenes/Sprite.json", R"({"children": {"A": {"Sprite": {"sprite": "Hay"}}}})",
+       " at /children/A/Sprite: Hay: missing sprite"},
+      {"Scenes/Rooted.json", R"({"UiRoot": {}, "children": {}})", " at /UiRoot: unknown key"}};
+
+  const TempFolder baked;
+  baked.Write("Scenes/Sound.json", R"({"children": {"Ui": {"UiRoot": {}}}})");
+  baked.Write("Prefabs/Base.json",
+              R"({"abstract": true, "Widget": {}, "Button": {"onClick": "OnTrot"}})");
+  std::vector<Matcher<std::string>> errors;
+  for (const auto& [file, text, error] : cases) {
+    baked.Write(file, text);
+    errors.push_back(StartsWith(file + error));
+  }
+
+  LogCapture log;
+  EXPECT_EQ(bake::CheckContent(baked.Path()), std::ssize(cases));
+  EXPECT_THAT(log.Take(), UnorderedElementsAreArray(errors));
+}
