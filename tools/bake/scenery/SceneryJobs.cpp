@@ -18,7 +18,7 @@ void AddSceneryJobs(Bakery& bakery) {
       continue;
     }
     const std::string name = std::filesystem::path(file).replace_extension();
-    bakery.Add("places/" + name, {"core", "scenery", "svg"}, [file, name](Job& job) {
+    bakery.Add("places/" + name, {"core", "gltf", "scenery", "svg"}, [file, name](Job& job) {
       auto place = scenery::Place::Read(job, PlacesFolder + file);
       scenery::BakeLight(place);
       job.Write("Models/Places/" + name + ".glb", scenery::EncodeGlb(place, job));
