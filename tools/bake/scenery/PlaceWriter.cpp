@@ -34,12 +34,13 @@ class Writer {
     if (!_images.contains(material.texture)) {
       engine::Image image = RenderSvg(_job.Read(material.texture), material.texture);
       BleedColors(image);
-      _images[material.texture] =
-          _file.Add("images", {{"bufferView", _file.AddView(image.EncodePng())}, {"mimeType", "image/png"}});
+      _images[material.texture] = _file.Add(
+          "images", {{"bufferView", _file.AddView(image.EncodePng())}, {"mimeType", "image/png"}});
     }
     const Wrap wrap = material.tile.x > 0 ? Repeats : Clamps;
-    return _file.Add("textures", {{"source", _images[material.texture]},
-                            {"sampler", _file.Add("samplers", {{"wrapS", wrap}, {"wrapT", wrap}})}});
+    return _file.Add("textures",
+                     {{"source", _images[material.texture]},
+                      {"sampler", _file.Add("samplers", {{"wrapS", wrap}, {"wrapT", wrap}})}});
   }
 
   void AddMaterial(const Material& material) {
