@@ -14,6 +14,10 @@ using Pass = DrawItem::Pass;
 
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
+Pass PassOf(const Material& material) {
+  return material.IsSeeThrough() ? Pass::SeeThrough : Pass::Solid;
+}
+
 // What is see-through must keep its turn, and what changes shape does so in a way of its own.
 bool CanShareACall(const DrawItem& item) {
   return item.pass != Pass::SeeThrough && !item.cloth && item.joints.empty();
@@ -34,8 +38,7 @@ void DrawList::Collect(Renderer& renderer) {
 
 void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix,
                    std::span<const Vec4> joints) {
-  const Pass pass = material.IsSeeThrough() ? Pass::SeeThrough : Pass::Solid;
-  AddIfSeen({&mesh, &material, matrix, pass, Mirrors(matrix), joints});
+  AddIfSeen({&mesh, &material, matrix, PassOf(material), Mirrors(matrix), joints});
 }
 
 void DrawList::AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix,
@@ -47,6 +50,14 @@ void DrawList::AddShadow(Mesh& mesh, const Material& material, const Mat4& matri
                          std::span<const Vec4> joints) {
   if (!_shadowProjection || material.IsSeeThrough()) return;
   AddIfSeen({&mesh, &material, *_shadowProjection * matrix, Pass::Shadow, Mirrors(matrix), joints});
+}
+
+void DrawList::AddParticles(Mesh& mesh, const Material& material) {
+  AddIfSeen({.mesh = &mesh,
+             .material = &material,
+             .matrix = Mat4(1),
+             .pass = PassOf(material),
+             .isParticles = true});
 }
 
 void DrawList::AddSky(Mesh& dome, const Material& panorama) {
@@ -71,8 +82,25 @@ const std::vector<DrawItem>& DrawList::Sorted() {
   std::stable_sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
     return std::tie(a.pass, a.rank) < std::tie(b.pass, b.rank);
   });
+  JoinParticles();
   JoinInstances();
   return _items;
+}
+
+void DrawList::JoinParticles() {
+  std::map<const Material*, Mesh*> firsts;
+  for (DrawItem& item : _items) {
+    const auto first = firsts.find(item.material);
+    if (item.isParticles && first != firsts.end()) {
+      first->second->Append(item.mesh->GetGeometry());
+      item.mesh = nullptr;
+      continue;
+    }
+    // Nothing that comes later may be drawn before what is see-through.
+    if (item.pass == Pass::SeeThrough) firsts.clear();
+    if (item.isParticles) firsts[item.material] = item.mesh;
+  }
+  std::erase_if(_items, [](const DrawItem& item) { return !item.mesh; });
 }
 
 void DrawList::JoinInstances() {

@@ -28,6 +28,7 @@ struct DrawItem {
   const Cloth* cloth = nullptr;
   // When one call draws the mesh in several places: all of them, `matrix` first.
   std::vector<Mat4> instances;
+  bool isParticles = false;
 };
 
 class DrawList {
@@ -46,12 +47,15 @@ class DrawList {
   void AddSeeThrough(Mesh& mesh, const Material& material, const Mat4& matrix, float distance);
   void AddShadow(Mesh& mesh, const Material& material, const Mat4& matrix,
                  std::span<const Vec4> joints = {});
+  // The mesh is in world space and made for this list alone, which may join others onto it.
+  void AddParticles(Mesh& mesh, const Material& material);
   void AddSky(Mesh& dome, const Material& panorama);
 
   const std::vector<DrawItem>& Sorted();
 
  private:
   void AddIfSeen(DrawItem item, std::optional<float> distance = {});
+  void JoinParticles();
   void JoinInstances();
 
   const Camera& _camera;

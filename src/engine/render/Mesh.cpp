@@ -24,6 +24,16 @@ void Mesh::SetGeometry(Geometry geometry) {
   _isUploaded = false;
 }
 
+void Mesh::Append(const Geometry& more) {
+  const auto first = static_cast<uint32_t>(_geometry.vertices.size());
+  for (const uint32_t index : more.indices) _geometry.indices.push_back(first + index);
+  for (const MeshVertex& vertex : more.vertices) {
+    _geometry.vertices.push_back(vertex);
+    _bounds.Include(vertex.position);
+  }
+  _isUploaded = false;
+}
+
 std::shared_ptr<Mesh> Mesh::Morphed(Vec4 weights) const {
   Geometry geometry{_geometry.vertices, _geometry.indices, _geometry.skin};
   for (int target = 0; target < std::min<int>(Vec4::length(), std::ssize(_geometry.morphs));

@@ -55,6 +55,8 @@ class Mesh {
 
   const Geometry& GetGeometry() const { return _geometry; }
   void SetGeometry(Geometry geometry);
+  // For meshes without a skin or morphs.
+  void Append(const Geometry& more);
   const Bounds& GetBounds() const { return _bounds; }
   void SetBounds(const Bounds& bounds) { _bounds = bounds; }
   // A copy that has turned into its first four morph targets by these amounts.

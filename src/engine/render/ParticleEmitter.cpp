@@ -134,7 +134,7 @@ void ParticleEmitter::Collect(DrawList& list) {
   Geometry geometry;
   for (const Particle& particle : _particles) AddQuad(geometry, particle, list.GetCamera());
   _mesh.SetGeometry(std::move(geometry));
-  list.Add(_mesh, *_material, Mat4(1));
+  list.AddParticles(_mesh, *_material);
 }
 
 }  // namespace engine

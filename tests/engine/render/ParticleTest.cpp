@@ -1,4 +1,6 @@
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderStats.h"
+#include "tests/engine/render/Cards.h"
 #include "tests/engine/render/PictureTest.h"
 
 namespace engine {
@@ -45,6 +47,20 @@ TEST_F(ParticleTest, AMovingEmitterLeavesATrailButAJumpThrowsNothing) {
   jumper->SetLocalX(-7);
   RunFrames(2);
   EXPECT_NEAR(Coverage().min.x, -0.75f, 0.02f);
+}
+
+TEST_F(ParticleTest, EmittersShareACallUnlessSomethingSeeThroughLiesBetweenThem) {
+  const auto near = Make(R"({"position": [3, 0, 5], "ParticleEmitter": {"burst": 1,
+                             "material": {"shading": "glow", "alpha": "blend"}}})");
+  Instantiate(*near)->SetPosition({-6, 0, 10});
+  RunFrames(2);
+  EXPECT_NEAR(Coverage().min.x, -0.65f, 0.02f);
+  EXPECT_NEAR(Coverage().max.x, 0.7f, 0.02f);
+  EXPECT_EQ(RenderStats::Current().drawCalls, 1);
+
+  const Material curtain{.alpha = AlphaMode::Blend, .color = Colors::Black};
+  ShowCard(MakeCard({0, 0, 8}, Vec2(8), std::make_shared<Material>(curtain)));
+  EXPECT_NEAR(Coverage().min.x, 0.5f, 0.02f);
 }
 
 TEST_F(ParticleTest, RainFallsBeforeTheCameraWhereverItsObjectIs) {
