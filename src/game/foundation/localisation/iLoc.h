@@ -1,0 +1,57 @@
+// Looks up every text that the player reads, in the language that the device suggests or that the
+// player has chosen. The choice is saved.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/Engine.h"
+#include "game/data/save/RecordWriter.h"
+#include "game/foundation/localisation/LanguageTable.h"
+#include "game/foundation/localisation/LocalizationConfig.h"
+#include "game/foundation/localisation/LocalizationKey.h"
+#include "game/foundation/localisation/LocalizedString.h"
+#include "game/foundation/localisation/iLocHash.h"
+
+class iLoc : public RecordWriter {
+ public:
+  enum class Language {
+    English,
+    French,
+    Italian,
+    German,
+    Spanish,
+    Chinese,
+    Japanese,
+    Arabic,
+    Portuguese,
+    Russian,
+    Turkish,
+  };
+
+  static inline std::shared_ptr<iLoc> Instance;
+  static inline Signal<Language> OnLanguageChanged;
+
+  static void Initialize(std::shared_ptr<const LocalizationConfig> config);
+  // "{nl}", "{userhorse}" and the parameters are filled in. A missing key shows in capitals.
+  static LocalizedString T(const LocalizationKey& key, const iLocHash& hash = {});
+  // "English", "French" and so on, as the save has it.
+  static std::string_view NameOf(Language language);
+
+  Language CurLanguage() const { return _curLanguage; }
+  void SetLanguage(Language language);
+  // The same, without marking the save dirty.
+  void _SetLanguage(Language language);
+
+  void WriteRecord(MainRecord& mainRecord) override;
+  void ReadRecord(const MainRecord& mainRecord) override;
+
+  std::shared_ptr<const LocalizationConfig> config;
+
+ private:
+  void LoadLanguage(Language language);
+
+  LanguageTable _locDict;
+  Language _curLanguage = Language::English;
+};
