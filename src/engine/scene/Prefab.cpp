@@ -22,12 +22,11 @@ class Templates : public System {
  public:
   Templates() : System(Order::Scene) {}
 
-  Object& Get(const std::string& path) {
+  Object& Get(const std::string& path, const std::function<JsonView()>& describe) {
     const auto [entry, isNew] = _byPath.try_emplace(path);
     if (!isNew && !entry->second) throw ContentError(path, "the prefab refers to itself");
     try {
-      if (isNew)
-        entry->second = Build(*Assets::Get<JsonView>(path), path.substr(path.rfind('/') + 1));
+      if (isNew) entry->second = Build(describe(), std::filesystem::path(path).stem());
     } catch (...) {
       _byPath.erase(entry);
       throw;
@@ -42,7 +41,12 @@ class Templates : public System {
 }  // namespace
 
 Object& Prefab::Template(std::string_view path) {
-  return World::Current().Get<Templates>().Get(std::string(path));
+  return World::Current().Get<Templates>().Get(std::string(path),
+                                               [path] { return *Assets::Get<JsonView>(path); });
+}
+
+Object& Prefab::Template(std::string_view path, const JsonView& description) {
+  return World::Current().Get<Templates>().Get(std::string(path), [&] { return description; });
 }
 
 Ref<Object> Prefab::Load(std::string_view path) {

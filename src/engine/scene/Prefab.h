@@ -14,7 +14,9 @@ namespace Prefab {
 // The template at a path such as "Prefabs/HUD"; it lasts as long as the world. Throws a
 // ContentError when it is missing or malformed.
 Object& Template(std::string_view path);
-// The same, but a failure is logged as an error and answers nothing.
+// One that comes from elsewhere. It too is built only the first time that `path` is asked for.
+Object& Template(std::string_view path, const JsonView& description);
+// As the first, but a failure is logged as an error and answers nothing.
 Ref<Object> Load(std::string_view path);
 bool Exists(std::string_view path);
 

@@ -1,0 +1,72 @@
+#include "game/foundation/core/NumberFormat.h"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include <unicode/numberformatter.h>
+#include <unicode/ucurr.h>
+
+#include "platform/Platform.h"
+
+namespace {
+
+namespace number = icu::number;
+
+struct Form {
+  int decimals = 0;
+  bool isGrouped = false;
+  bool isCurrency = false;
+  bool hidesZero = false;
+};
+
+Form ReadForm(std::string_view format) {
+  constexpr int UsualDecimals = 2;
+  if (!format.empty() && format.find_first_not_of("#,0") == format.npos) {
+    return {.isGrouped = format.find(',') != format.npos, .hidesZero = !format.ends_with('0')};
+  }
+  const bool hasCount = format.size() == 2 && format[1] >= '0' && format[1] <= '9';
+  if (format.find_first_of("NFC") != 0 || (format.size() > 1 && !hasCount)) {
+    throw std::invalid_argument("unknown number format \"" + std::string(format) + '"');
+  }
+  return {hasCount ? format[1] - '0' : UsualDecimals, format[0] != 'F', format[0] == 'C'};
+}
+
+icu::CurrencyUnit CurrencyOf(const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::array<char16_t, 4> code{};
+  ucurr_forLocale(locale.getName(), code.data(), code.size(), &status);
+  const bool isKnown = U_SUCCESS(status) && code[0] != 0;
+  status = U_ZERO_ERROR;
+  return {isKnown ? code.data() : u"USD", status};
+}
+
+number::LocalizedNumberFormatter MakeFormatter(const Form& form, const std::string& localeName) {
+  // The game's fonts and layouts are made for these digits in every language.
+  const icu::Locale locale((localeName + "@numbers=latn").c_str());
+  auto formatter = number::NumberFormatter::withLocale(locale)
+                       .precision(number::Precision::fixedFraction(form.decimals))
+                       .roundingMode(UNUM_ROUND_HALFUP)
+                       .sign(UNUM_SIGN_NEGATIVE)
+                       .grouping(form.isGrouped ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);
+  return form.isCurrency ? formatter.unit(CurrencyOf(locale)) : formatter;
+}
+
+}  // namespace
+
+std::string NumberFormat::Format(double value, std::string_view format) {
+  return Format(value, format, platform::Current().Device().Locale().name);
+}
+
+std::string NumberFormat::Format(double value, std::string_view format, const std::string& locale) {
+  // Labels that count up ask in every frame, and a formatter is slow to make.
+  static std::map<std::string, number::LocalizedNumberFormatter> formatters;
+  const Form form = ReadForm(format);
+  if (form.hidesZero && std::round(value) == 0) return "";
+
+  const auto [entry, isNew] = formatters.try_emplace(locale + ' ' + std::string(format));
+  if (isNew) entry->second = MakeFormatter(form, locale);
+  UErrorCode status = U_ZERO_ERROR;
+  std::string text;
+  return entry->second.formatDouble(value, status).toString(status).toUTF8String(text);
+}
