@@ -1,0 +1,28 @@
+// The country in which each region's championship is held.
+#pragma once
+
+#include <string_view>
+
+enum class CountryEnum {
+  UnitedKingdom,
+  Ireland,
+  France,
+  HongKong,
+  Japan,
+  Canada,
+  Australia,
+  UnitedArabEmirates,
+  USA,
+  Germany,
+};
+
+class WDCountry {
+ public:
+  static constexpr int NoRegion = 999;
+
+  // Its flag.
+  static std::string_view GetSpriteNameFromCountry(CountryEnum country);
+  static int GetChampionshipRegionIndex(CountryEnum country);
+  // The USA for any number that is not a career region.
+  static CountryEnum GetCountryFromRegion(int idx);
+};
