@@ -9,15 +9,12 @@
 #include "engine/text/Unicode.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/config/WDRuntime.h"
+#include "game/foundation/core/OwnedAction.h"
 
 namespace UIUtils {
 namespace {
 
-struct WaitingCallback {
-  Owner owner;
-  std::function<void()> action;
-};
-WaitingCallback callbackFunction;
+OwnedAction callbackFunction;
 
 }  // namespace
 
@@ -33,8 +30,7 @@ void SlideDown(const AnyObject& btn, float time, Owner owner, std::function<void
   constexpr float BelowTheScreen = -1000;
   if (callback) callbackFunction = {std::move(owner), std::move(callback)};
   Tweens::MoveLocalY(btn, BelowTheScreen, time).OnComplete(btn, [] {
-    const WaitingCallback waiting = std::exchange(callbackFunction, {});
-    if (waiting.owner) waiting.action();
+    std::exchange(callbackFunction, {})();
   });
 }
 
