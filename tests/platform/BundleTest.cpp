@@ -1,27 +1,15 @@
-#include <zip.h>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "platform/net/Unzip.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/Zip.h"
 
 namespace platform {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-std::string Zip(const std::map<std::string, std::string>& entries) {
-  const TempFolder folder;
-  zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), ZIP_CM_STORE,
-                             0);
-  }
-  zip_close(archive);
-  return engine::ReadFile(folder / "a.zip");
-}
 
 class Bundles : public testing::Test {
  protected:

@@ -1,13 +1,14 @@
 #include <cstdlib>
 
-#include "engine/base/Clock.h"
 #include "engine/base/ContentError.h"
 #include "game/foundation/core/DateTimeConverter.h"
 #include "game/foundation/core/DeviceSettings.h"
 #include "game/foundation/core/NumberFormat.h"
 #include "game/foundation/core/ReadinessChecker.h"
 #include "game/foundation/core/StateMachine.h"
+#include "game/foundation/core/UITimeFormatter.h"
 #include "game/foundation/core/UIUtils.h"
+#include "game/foundation/localisation/iLoc.h"
 #include "game/foundation/core/WDSingleton.h"
 #include "game/foundation/core/WDUtils.h"
 #include "tests/support/PlatformTest.h"
@@ -164,6 +165,17 @@ TEST(NumberFormat, FollowsTheFormatAndTheLocale) {
     EXPECT_EQ(NumberFormat::Format(value, format, locale), text) << format << ' ' << locale;
   }
   EXPECT_THROW(NumberFormat::Format(1, "X2", "en_US"), std::invalid_argument);
+}
+
+TEST_F(CoreTest, CountdownsShowTheirLargestUnits) {
+  iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
+  const std::vector<std::tuple<double, const char*, const char*>> cases = {
+      {0, "0m 0s", "0m 0s"},           {45.9, "0m 45s", "0m 45s"},   {3600, "1h", "1h 0m 0s"}, {3660, "1h 1m", "1h 1m 0s"},
+      {86459, "1d", "1d 0h 0m 59s"}, {90000, "1d 1h", "1d 1h 0m 0s"}, {-5, "", ""}};
+  for (const auto& [seconds, brief, longer] : cases) {
+    EXPECT_EQ(UITimeFormatter::GetString(seconds), brief);
+    EXPECT_EQ(UITimeFormatter::GetLongerString(seconds), longer);
+  }
 }
 
 TEST_F(CoreTest, SmallHelpersMeetTheirEdges) {

@@ -64,7 +64,7 @@ TEST_F(WebAndAssetsTest, ABundleComesBeforeTheBuiltInAssets) {
   EXPECT_TRUE(AssetBundles::AllBundlesAreReady());
   EXPECT_EQ(AssetLoader::Load<TextAsset>("Data/motto")->text, "built in");
 
-  served["main"].body = MakeZip({{"assets/assetbundles/data/main/data/MOTTO.txt", "downloaded"},
+  served["main"].body = Zip({{"assets/assetbundles/data/main/data/MOTTO.txt", "downloaded"},
                                  {"Assets/AssetBundles/data/Main/Prefabs/Kept.prefab", R"({"KeepPersistent": {}})"}});
   AssetBundles::ScheduleAssetBundleDownload("main");
   AssetBundles::ScheduleAssetBundleDownload("main");
