@@ -26,7 +26,9 @@ void Lock(std::optional<LocalizedString> message, bool isHidden) {
   TheLock().isHidden = isHidden;
 }
 
-void Lock(std::optional<LocalizedString> message, float timeScale) { Lock(std::move(message), false, timeScale); }
+void Lock(std::optional<LocalizedString> message, float timeScale) {
+  Lock(std::move(message), false, timeScale);
+}
 
 void Lock(std::optional<LocalizedString> message, bool isHidden, float timeScale) {
   Lock(std::move(message), isHidden);

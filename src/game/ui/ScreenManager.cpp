@@ -17,7 +17,8 @@ void ScreenManager::Awake() {
 
 template <class Script>
 Ref<Script> ScreenManager::PlacePopup(std::string_view name, Object& parent) {
-  const Ref<Object> popup = Instantiate(WDCore::AssetLoader::Load<Object>("Prefabs/" + std::string(name)), parent);
+  const Ref<Object> popup =
+      Instantiate(WDCore::AssetLoader::Load<Object>("Prefabs/" + std::string(name)), parent);
   if (!popup) return nullptr;
   popup->SetPosition(Vec3(0));
   popup->SetActive(true);
@@ -25,15 +26,19 @@ Ref<Script> ScreenManager::PlacePopup(std::string_view name, Object& parent) {
   return popup->Get<Script>();
 }
 
-void ScreenManager::CreatePopup(const LocalizedString& title, const LocalizedString& body, bool allowClose,
-                                const std::optional<PopupButton>& button1, const std::optional<PopupButton>& button2,
-                                OwnedAction onPopupOpen, bool isImmediate) {
-  if (const auto popup = PlacePopup<PopupScript>("Popup", isImmediate ? *ScreenParentImmediate : *ScreenParentPopup)) {
+void ScreenManager::CreatePopup(const LocalizedString& title, const LocalizedString& body,
+                                bool allowClose, const std::optional<PopupButton>& button1,
+                                const std::optional<PopupButton>& button2, OwnedAction onPopupOpen,
+                                bool isImmediate) {
+  if (const auto popup = PlacePopup<PopupScript>(
+          "Popup", isImmediate ? *ScreenParentImmediate : *ScreenParentPopup)) {
     popup->InitializeNewPopup(title, body, allowClose, button1, button2, std::move(onPopupOpen));
   }
 }
 
-void ScreenManager::CreateMiniPopup(const LocalizedString& body, const std::optional<BetterPopupButton>& button1, OwnedAction onClose) {
+void ScreenManager::CreateMiniPopup(const LocalizedString& body,
+                                    const std::optional<BetterPopupButton>& button1,
+                                    OwnedAction onClose) {
   if (const auto popup = PlacePopup<PopupMiniScript>("PopupMini", *ScreenParentPopup)) {
     popup->InitializeNewPopup(body, button1, std::move(onClose));
   }

@@ -13,12 +13,16 @@ class ScreenManager : public Component {
   static inline Ref<ScreenManager> Instance;
   static void Describe(Schema<ScreenManager>& schema);
 
-  // With a title and up to two buttons. An immediate one lies among the overlays, beneath other popups.
+  // With a title and up to two buttons. An immediate one lies among the overlays, beneath other
+  // popups.
   void CreatePopup(const LocalizedString& title, const LocalizedString& body, bool allowClose,
-                   const std::optional<PopupButton>& button1 = {}, const std::optional<PopupButton>& button2 = {},
-                   OwnedAction onPopupOpen = {}, bool isImmediate = false);
+                   const std::optional<PopupButton>& button1 = {},
+                   const std::optional<PopupButton>& button2 = {}, OwnedAction onPopupOpen = {},
+                   bool isImmediate = false);
   // With one button at most. `onClose` runs when its close button declines it.
-  void CreateMiniPopup(const LocalizedString& body, const std::optional<BetterPopupButton>& button1 = {}, OwnedAction onClose = {});
+  void CreateMiniPopup(const LocalizedString& body,
+                       const std::optional<BetterPopupButton>& button1 = {},
+                       OwnedAction onClose = {});
   void CloseAnyPopups();
 
   Ref<Object> ScreenParent;

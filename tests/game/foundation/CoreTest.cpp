@@ -8,9 +8,9 @@
 #include "game/foundation/core/StateMachine.h"
 #include "game/foundation/core/UITimeFormatter.h"
 #include "game/foundation/core/UIUtils.h"
-#include "game/foundation/localisation/iLoc.h"
 #include "game/foundation/core/WDSingleton.h"
 #include "game/foundation/core/WDUtils.h"
+#include "game/foundation/localisation/iLoc.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -101,10 +101,11 @@ struct Stage : State {
 TEST(StateMachine, EntersTheNextStateInTheStepThatCompletesOne) {
   std::string story;
   StateMachine machine;
-  for (const char name : {'a', 'b'}) machine.AddState({name}, std::make_shared<Stage>(story, name), [&] { story += '!'; });
+  for (const char name : {'a', 'b'})
+    machine.AddState({name}, std::make_shared<Stage>(story, name), [&] { story += '!'; });
   machine.AddPath("a", "b");
-  EXPECT_THAT([&] { machine.AddPath("b", "c"); },
-              testing::ThrowsMessage<std::invalid_argument>("Specified b destination state not found"));
+  EXPECT_THAT([&] { machine.AddPath("b", "c"); }, testing::ThrowsMessage<std::invalid_argument>(
+                                                      "Specified b destination state not found"));
   machine.Start("a");
   machine.Update();
   EXPECT_EQ(story, "Aa!B");
@@ -155,12 +156,18 @@ TEST_F(CoreTest, DateArithmeticRoundsToMillisecondsAndStaysInRange) {
 
 TEST(NumberFormat, FollowsTheFormatAndTheLocale) {
   const std::vector<std::tuple<double, const char*, const char*, const char*>> cases = {
-      {4294967295, "#,#", "en_US", "4,294,967,295"}, {0.4, "#,#", "en_US", ""},
-      {0, "#,0", "en_US", "0"},                      {1234.5, "#", "en_US", "1235"},
-      {-0.2, "N0", "en_US", "0"},                    {1234.5, "N2", "de_DE", "1.234,50"},
-      {1234, "#,##0", "es_ES", "1.234"},             {1234.565, "F", "fr_FR", "1234,57"},
-      {2500.5, "C0", "en_US", "$2,501"},             {2500, "C0", "de_DE", "2.500\u00A0€"},
-      {2500, "C0", "en", "$2,500"},                  {1234, "N0", "ar_EG", "1,234"}};
+      {4294967295, "#,#", "en_US", "4,294,967,295"},
+      {0.4, "#,#", "en_US", ""},
+      {0, "#,0", "en_US", "0"},
+      {1234.5, "#", "en_US", "1235"},
+      {-0.2, "N0", "en_US", "0"},
+      {1234.5, "N2", "de_DE", "1.234,50"},
+      {1234, "#,##0", "es_ES", "1.234"},
+      {1234.565, "F", "fr_FR", "1234,57"},
+      {2500.5, "C0", "en_US", "$2,501"},
+      {2500, "C0", "de_DE", "2.500\u00A0€"},
+      {2500, "C0", "en", "$2,500"},
+      {1234, "N0", "ar_EG", "1,234"}};
   for (const auto& [value, format, locale, text] : cases) {
     EXPECT_EQ(NumberFormat::Format(value, format, locale), text) << format << ' ' << locale;
   }
@@ -170,8 +177,13 @@ TEST(NumberFormat, FollowsTheFormatAndTheLocale) {
 TEST_F(CoreTest, CountdownsShowTheirLargestUnits) {
   iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
   const std::vector<std::tuple<double, const char*, const char*>> cases = {
-      {0, "0m 0s", "0m 0s"},           {45.9, "0m 45s", "0m 45s"},   {3600, "1h", "1h 0m 0s"}, {3660, "1h 1m", "1h 1m 0s"},
-      {86459, "1d", "1d 0h 0m 59s"}, {90000, "1d 1h", "1d 1h 0m 0s"}, {-5, "", ""}};
+      {0, "0m 0s", "0m 0s"},
+      {45.9, "0m 45s", "0m 45s"},
+      {3600, "1h", "1h 0m 0s"},
+      {3660, "1h 1m", "1h 1m 0s"},
+      {86459, "1d", "1d 0h 0m 59s"},
+      {90000, "1d 1h", "1d 1h 0m 0s"},
+      {-5, "", ""}};
   for (const auto& [seconds, brief, longer] : cases) {
     EXPECT_EQ(UITimeFormatter::GetString(seconds), brief);
     EXPECT_EQ(UITimeFormatter::GetLongerString(seconds), longer);
@@ -184,7 +196,8 @@ TEST_F(CoreTest, SmallHelpersMeetTheirEdges) {
   EXPECT_FALSE(UIUtils::IsValidString(" \t\u3000"));
   EXPECT_EQ(WDUtils::MapRange(20, 0, 10, 100, 0, true), 0);
   EXPECT_EQ(WDUtils::MapRange(20, 0, 10, 0, 100, false), 200);
-  for (const auto& [value, digits, rounded] : {std::tuple{2.5f, 0, 2.f}, {3.5f, 0, 4.f}, {-2.5f, 0, -2.f}, {1.25f, 1, 1.2f}}) {
+  for (const auto& [value, digits, rounded] :
+       {std::tuple{2.5f, 0, 2.f}, {3.5f, 0, 4.f}, {-2.5f, 0, -2.f}, {1.25f, 1, 1.2f}}) {
     EXPECT_EQ(WDUtils::Round(value, digits), rounded);
   }
 

@@ -33,7 +33,8 @@ class WebAndAssetsTest : public PlatformTest {
     std::string outcome;
     WebApi::Get<JsonView>(
         "https://content.stallory.invalid/" + file, world.Root(),
-        [&](const JsonView& json) { outcome += std::to_string(json.Get("n", 0)); }, [&] { outcome += "failed"; }, retries);
+        [&](const JsonView& json) { outcome += std::to_string(json.Get("n", 0)); },
+        [&] { outcome += "failed"; }, retries);
     RunFrames(10);
     return outcome;
   }
@@ -42,8 +43,10 @@ class WebAndAssetsTest : public PlatformTest {
 };
 
 TEST_F(WebAndAssetsTest, AnyAnswerThatParsesSucceedsAndOnlyALostOneIsRetried) {
-  served = {{"angry", {500, {}, R"({"n": 7})"}}, {"null", {200, {}, "null"}},
-            {"prose", {200, {}, std::string(300, 'x')}}, {"deep", {200, {}, std::string(100'000, '[')}}};
+  served = {{"angry", {500, {}, R"({"n": 7})"}},
+            {"null", {200, {}, "null"}},
+            {"prose", {200, {}, std::string(300, 'x')}},
+            {"deep", {200, {}, std::string(100'000, '[')}}};
   EXPECT_EQ(Fetch("angry", 2), "7");
   EXPECT_EQ(Fetch("null", 2), "failed");
   EXPECT_THAT(log.Take(), testing::IsEmpty());
@@ -64,11 +67,14 @@ TEST_F(WebAndAssetsTest, ABundleComesBeforeTheBuiltInAssets) {
   EXPECT_TRUE(AssetBundles::AllBundlesAreReady());
   EXPECT_EQ(AssetLoader::Load<TextAsset>("Data/motto")->text, "built in");
 
-  served["main"].body = Zip({{"assets/assetbundles/data/main/data/MOTTO.txt", "downloaded"},
-                                 {"Assets/AssetBundles/data/Main/Prefabs/Kept.prefab", R"({"KeepPersistent": {}})"}});
+  served["main"].body =
+      Zip({{"assets/assetbundles/data/main/data/MOTTO.txt", "downloaded"},
+           {"Assets/AssetBundles/data/Main/Prefabs/Kept.prefab", R"({"KeepPersistent": {}})"}});
   AssetBundles::ScheduleAssetBundleDownload("main");
   AssetBundles::ScheduleAssetBundleDownload("main");
-  EXPECT_THAT(log.Take(), ElementsAre("[AssetBundles] Trying to schedule asset bundle main for download twice"));
+  EXPECT_THAT(
+      log.Take(),
+      ElementsAre("[AssetBundles] Trying to schedule asset bundle main for download twice"));
   EXPECT_FALSE(AssetBundles::AllBundlesAreReady());
   EXPECT_THROW(AssetBundles::GetAssetBundle("main"), std::logic_error);
   RunFrames(10);
@@ -77,7 +83,8 @@ TEST_F(WebAndAssetsTest, ABundleComesBeforeTheBuiltInAssets) {
   EXPECT_EQ(AssetLoader::Load<TextAsset>("Data/motto")->text, "downloaded");
   EXPECT_EQ(AssetLoader::Load<KeepPersistent>("Prefabs/Kept")->GetObject().Name(), "Kept");
   EXPECT_FALSE(AssetLoader::Load<Texture>("Horses/coat1"));
-  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Could not find asset Horses/coat1 in any bundle")));
+  EXPECT_THAT(log.Take(),
+              ElementsAre(HasSubstr("Could not find asset Horses/coat1 in any bundle")));
 
   AssetBundles::ScheduleAssetBundleDownload("lost");
   RunFrames(10);
@@ -100,7 +107,8 @@ TEST_F(DebugMenuTest, TapsOpenASubMenuRunItsActionAndGoBack) {
   menu.WithMenu(cheats).SetVisibility(true);
   const auto tapFromTop = [&](float x, float y) {
     RunFrames(2);
-    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) Input::Push(PointerEvent{phase, {x, 640 - y}});
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up})
+      Input::Push(PointerEvent{phase, {x, 640 - y}});
     RunFrames(1);
   };
 

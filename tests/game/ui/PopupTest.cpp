@@ -30,7 +30,8 @@ class PopupTest : public PlatformTest {
     const Ref<Object> button = FindObject(name);
     const auto point = button ? UiInspector::PointOn(*button) : std::nullopt;
     if (!point) return false;
-    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) Input::Push(PointerEvent{phase, *point});
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up})
+      Input::Push(PointerEvent{phase, *point});
     RunFrames(1);
     return true;
   }
@@ -41,7 +42,8 @@ class PopupTest : public PlatformTest {
 
 TEST_F(PopupTest, APopupActsOnOneButtonOnceEvenWhileTheGameStandsStill) {
   Time::SetScale(0);
-  ScreenManager::Instance->CreatePopup(text, text, true, PopupButton("OKAY", till, "Pay"), PopupButton("OKAY", till, "Pay"));
+  ScreenManager::Instance->CreatePopup(text, text, true, PopupButton("OKAY", till, "Pay"),
+                                       PopupButton("OKAY", till, "Pay"));
   RunFrames(8);
   EXPECT_FALSE(Tap("ButtonOne"));
   RunSeconds(0.4f);
@@ -54,8 +56,10 @@ TEST_F(PopupTest, APopupActsOnOneButtonOnceEvenWhileTheGameStandsStill) {
 
 TEST_F(PopupTest, TheSmallPopupIsAcceptedOrDeclinedButNeverBoth) {
   int declined = 0;
-  for (const auto& [first, second] : {std::pair{"ButtonOne", "CloseButton"}, {"CloseButton", "ButtonOne"}}) {
-    ScreenManager::Instance->CreateMiniPopup(text, BetterPopupButton("OKAY", till, [&] { till->Pay(); }), {till, [&] { ++declined; }});
+  for (const auto& [first, second] :
+       {std::pair{"ButtonOne", "CloseButton"}, {"CloseButton", "ButtonOne"}}) {
+    ScreenManager::Instance->CreateMiniPopup(
+        text, BetterPopupButton("OKAY", till, [&] { till->Pay(); }), {till, [&] { ++declined; }});
     RunSeconds(0.4f);
     EXPECT_TRUE(Tap(first) && Tap(second));
     RunSeconds(0.4f);

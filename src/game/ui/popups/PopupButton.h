@@ -28,8 +28,10 @@ struct PopupButton {
 
 // Runs an action instead, when it has one.
 struct BetterPopupButton : PopupButton {
-  BetterPopupButton(const LocalizationKey& label, Owner owner, std::function<void()> callbackFunction, Color color = Colors::Clear)
-      : PopupButton(label, {}, {}, color), ButtonAction{std::move(owner), std::move(callbackFunction)} {}
+  BetterPopupButton(const LocalizationKey& label, Owner owner,
+                    std::function<void()> callbackFunction, Color color = Colors::Clear)
+      : PopupButton(label, {}, {}, color),
+        ButtonAction{std::move(owner), std::move(callbackFunction)} {}
   BetterPopupButton(const PopupButton& pb) : PopupButton(pb) {}
 
   OwnedAction ButtonAction;

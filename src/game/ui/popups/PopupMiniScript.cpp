@@ -8,7 +8,9 @@ COMPONENT(PopupMiniScript) {
   HANDLERS(DoButtonFunction, OnCloseClicked);
 }
 
-void PopupMiniScript::InitializeNewPopup(const LocalizedString& body, const std::optional<BetterPopupButton>& button1, OwnedAction onDecline) {
+void PopupMiniScript::InitializeNewPopup(const LocalizedString& body,
+                                         const std::optional<BetterPopupButton>& button1,
+                                         OwnedAction onDecline) {
   BodyLabel->SetText(body);
   ShowButton(*ButtonOne, button1 ? &*button1 : nullptr);
   _popupButton = button1;
@@ -21,7 +23,8 @@ void PopupMiniScript::InitializeNewPopup(const LocalizedString& body, const std:
 void PopupMiniScript::DoButtonFunction() {
   if (!TakeChoice()) return;
   HidePopup();
-  if (_popupButton) _popupButton->ButtonAction ? _popupButton->ButtonAction() : _popupButton->SendCallback();
+  if (_popupButton)
+    _popupButton->ButtonAction ? _popupButton->ButtonAction() : _popupButton->SendCallback();
 }
 
 void PopupMiniScript::OnCloseClicked() {

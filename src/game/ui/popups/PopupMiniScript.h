@@ -10,7 +10,8 @@ class PopupMiniScript : public WDPopupBase {
  public:
   static void Describe(Schema<PopupMiniScript>& schema);
 
-  void InitializeNewPopup(const LocalizedString& body, const std::optional<BetterPopupButton>& button1, OwnedAction onDecline);
+  void InitializeNewPopup(const LocalizedString& body,
+                          const std::optional<BetterPopupButton>& button1, OwnedAction onDecline);
   void DoButtonFunction();
   void OnCloseClicked();
   void HidePopup() { ScaleOut(); }

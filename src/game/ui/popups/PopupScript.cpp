@@ -9,8 +9,10 @@ COMPONENT(PopupScript) {
   HANDLERS(OnCloseClicked, OnButtonOneClicked, OnButtonTwoClicked);
 }
 
-void PopupScript::InitializeNewPopup(const LocalizedString& title, const LocalizedString& body, bool allowClose,
-                                     const std::optional<PopupButton>& button1, const std::optional<PopupButton>& button2, OwnedAction onPopupOpen) {
+void PopupScript::InitializeNewPopup(const LocalizedString& title, const LocalizedString& body,
+                                     bool allowClose, const std::optional<PopupButton>& button1,
+                                     const std::optional<PopupButton>& button2,
+                                     OwnedAction onPopupOpen) {
   Utils::InputLock::Lock(/*isHidden=*/true);
   _holdsInput = true;
   TitleLabel->SetText(title);

@@ -1,5 +1,5 @@
-// The standard popup: a title, a text and up to two buttons. It moves on real time, so it also works
-// while the game stands still.
+// The standard popup: a title, a text and up to two buttons. It moves on real time, so it also
+// works while the game stands still.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,9 @@ class PopupScript : public WDPopupBase {
   static void Describe(Schema<PopupScript>& schema);
 
   // `allowClose` only shows the close button; the back key always closes it.
-  void InitializeNewPopup(const LocalizedString& title, const LocalizedString& body, bool allowClose,
-                          const std::optional<PopupButton>& button1, const std::optional<PopupButton>& button2, OwnedAction onPopupOpen);
+  void InitializeNewPopup(const LocalizedString& title, const LocalizedString& body,
+                          bool allowClose, const std::optional<PopupButton>& button1,
+                          const std::optional<PopupButton>& button2, OwnedAction onPopupOpen);
   void OnCloseClicked() { Choose({}); }
   void ClosePopup() override;
 

@@ -37,7 +37,9 @@ Tween WDPopupBase::ScaleIn() {
 
 Tween WDPopupBase::ScaleOut() {
   if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-  return Tweens::Scale(PopupContainer, 0, ScaleTime).SetEase(Ease::OutExpo).OnComplete(this, &WDPopupBase::ClosePopup);
+  return Tweens::Scale(PopupContainer, 0, ScaleTime)
+      .SetEase(Ease::OutExpo)
+      .OnComplete(this, &WDPopupBase::ClosePopup);
 }
 
 void WDPopupBase::ShowButton(Object& button, const PopupButton* description) {
