@@ -4,6 +4,7 @@
 
 #include "bake/check/ContentCheck.h"
 #include "bake/coats/CoatJobs.h"
+#include "bake/config/ConfigJobs.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/CopyJobs.h"
 #include "bake/fonts/FontJobs.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     bake::AddSkyJobs(bakery);
     bake::AddSpriteJobs(bakery);
     bake::AddFontJobs(bakery);
+    bake::AddConfigJobs(bakery);
     bake::AddCopyJobs(bakery);
 
     const auto report = bakery.Run(only);

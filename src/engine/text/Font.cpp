@@ -20,6 +20,11 @@ std::shared_ptr<Font> Font::Decode(std::string_view bytes, const std::string& fi
   return font;
 }
 
+std::shared_ptr<Font> Font::InUse() {
+  const auto replacement = _replacement.lock();
+  return replacement ? replacement : shared_from_this();
+}
+
 int Font::FaceFor(char32_t code) const {
   for (int index = 0; index < std::ssize(_faces); ++index) {
     if (Face(index).Has(code)) return index;

@@ -11,10 +11,16 @@
 
 namespace engine {
 
-class Font {
+class Font : public std::enable_shared_from_this<Font> {
  public:
   static constexpr std::array Extensions{".json"};
   static std::shared_ptr<Font> Decode(std::string_view bytes, const std::string& file);
+
+  // Labels that name this font are drawn with `replacement`, from the next Translation::Set on.
+  // Whoever sets it keeps it alive.
+  void SetReplacement(const std::shared_ptr<Font>& replacement) { _replacement = replacement; }
+  // The replacement, or without one the font itself.
+  std::shared_ptr<Font> InUse();
 
   // The index of the face that draws `code`, or -1 when none has it.
   int FaceFor(char32_t code) const;
@@ -28,6 +34,7 @@ class Font {
     mutable std::shared_ptr<FontFace> face;
   };
   std::vector<Entry> _faces;
+  std::weak_ptr<Font> _replacement;
 };
 
 }  // namespace engine

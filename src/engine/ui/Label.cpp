@@ -80,7 +80,8 @@ const TextLayout& Label::GetLayout() const {
         _fontSize,   _minFontSize,  {bound(GivenSize().x), bound(GivenSize().y)},
         _maxLines,   _align,        _verticalAlign,
         _lineHeight, _letterSpacing};
-    derived.layout = _font ? TextLayout(*_font, derived.shown, format) : TextLayout();
+    derived.font = _font ? _font->InUse() : nullptr;
+    derived.layout = _font ? TextLayout(*derived.font, derived.shown, format) : TextLayout();
   }
   return *derived.layout;
 }
@@ -107,8 +108,9 @@ void Label::BuildMesh(UiMesh& mesh, float pixelsPerUnit) {
 
   const auto add = [&](Color color, Vec2 offset, float outline) {
     if (color.a <= 0) return;
+    const TextLayout& layout = GetLayout();
     for (const auto& quad :
-         Glyphs().Quads(_font, GetLayout(), LayoutOrigin() + offset, pixelsPerUnit, outline)) {
+         Glyphs().Quads(Prepared().font, layout, LayoutOrigin() + offset, pixelsPerUnit, outline)) {
       mesh.AddQuad(quad.place, quad.uv, color);
     }
   };

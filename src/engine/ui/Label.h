@@ -40,6 +40,7 @@ class Label : public Widget {
     std::string text;
     std::string shown;
     std::optional<TextLayout> layout;
+    std::shared_ptr<Font> font;  // The one that the layout was made with.
   };
 
   Derived& Prepared() const;

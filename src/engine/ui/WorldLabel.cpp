@@ -72,8 +72,9 @@ TextFormat WorldLabel::Format() const {
 
 void WorldLabel::Paint() {
   const TextFormat format = Format();
-  const TextLayout layout(*_font, _upperCase ? Translation::ToUpper(Text()) : Text(), format);
-  TextPicture picture = TextPicture::Paint(*_font, layout);
+  const auto font = _font->InUse();
+  const TextLayout layout(*font, _upperCase ? Translation::ToUpper(Text()) : Text(), format);
+  TextPicture picture = TextPicture::Paint(*font, layout);
 
   Geometry geometry;
   if (!picture.image.IsEmpty()) {

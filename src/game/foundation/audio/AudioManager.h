@@ -86,8 +86,10 @@ class AudioManager : public WDBehaviour {
   void SetVolume(float volume);
   Routine FadeOutMusic();
   void EndFade();
+  void ApplyMusicVolume();
 
   RoutineHandle _fade;
-  // What the music returns to when a fade ends.
+  // Kept apart, so that muting and fading cannot undo one another.
   float _musicVolume = 1;
+  float _fadeLevel = 1;
 };

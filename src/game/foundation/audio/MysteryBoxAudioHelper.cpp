@@ -1,0 +1,5 @@
+#include "game/foundation/audio/MysteryBoxAudioHelper.h"
+
+#include "engine/scene/Schema.h"
+
+PLAIN_COMPONENT(MysteryBoxAudioHelper);

@@ -1,0 +1,22 @@
+#include "game/foundation/localisation/FontManager.h"
+
+#include "engine/ui/Translation.h"
+#include "game/foundation/localisation/iLoc.h"
+
+void FontManager::Initialize(std::shared_ptr<const FontManagerConfig> config) {
+  Instance = std::make_shared<FontManager>(FontManager{std::move(config)});
+  Instance->CheckForLocalizedTextFieldSwap();
+}
+
+void FontManager::CheckForLocalizedTextFieldSwap() const {
+  const bool isEnglish =
+      !iLoc::Instance || iLoc::Instance->CurLanguage() == iLoc::Language::English;
+  const auto forward = [&](Font& reference, const std::shared_ptr<Font>& english) {
+    reference.SetReplacement(isEnglish ? english : config->DynamicFont);
+  };
+  forward(*config->FontPrefab, config->BitmapFont);
+  forward(*config->RefSmallFontPrefab, config->SmallFontBitmap);
+  forward(*config->RefLargeFontPrefab, config->LargeFontBitmap);
+  // The labels that are showing lay their texts out anew.
+  Translation::Set(Translation::Current());
+}
