@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "bake/check/ContentCheck.h"
+#include "engine/base/Files.h"
+#include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -35,4 +37,25 @@ TEST(ContentCheck, NamesEachFaultyFileWithThePlaceInIt) {
   LogCapture log;
   EXPECT_EQ(bake::CheckContent(baked.Path()), std::ssize(cases));
   EXPECT_THAT(log.Take(), UnorderedElementsAreArray(errors));
+}
+
+TEST(ContentCheck, HoldsTextKeysAgainstTheEnglishTable) {
+  const TempFolder baked;
+  std::filesystem::copy(BakedFolder() / "Fonts", baked / "Fonts");
+  baked.Write("Data/localizationconfig.json",
+              engine::ReadFile(BakedFolder() / "Data/localizationconfig.json"));
+  for (const std::string& table : engine::ListFiles(BakedFolder() / "Data/languages")) {
+    baked.Write("Data/languages/" + table, "");
+  }
+  baked.Write("Data/languages/english.txt", "Oats=Oats for {horse}\nhay=Hay\nHAY=Straw\n");
+  baked.Write("Prefabs/Known.json", R"({"Label": {"font": "Fonts/Body", "key": "OATS"}})");
+  baked.Write("Prefabs/Unknown.json", R"({"Label": {"font": "Fonts/Body", "key": "bran"}})");
+  baked.Write("Prefabs/Bound.json",
+              R"({"Label": {"font": "Fonts/Body", "text": "mash"}, "iLocLabel": {}})");
+
+  LogCapture log;
+  EXPECT_EQ(bake::CheckContent(baked.Path()), 3);
+  EXPECT_THAT(log.Take(), UnorderedElementsAre(HasSubstr("KEY hay ALREADY EXISTS"),
+                                               HasSubstr("bran: missing text"),
+                                               HasSubstr("mash: missing text")));
 }

@@ -10,9 +10,12 @@
 namespace engine {
 
 Json ParseJson(std::string_view text, std::string_view file) {
+  // Copying and writing a tree recurse, and some documents come from the network.
+  constexpr int MaxDepth = 128;
   // The library would let the second of two equal keys silently replace the first.
   std::vector<std::set<std::string>> keysByObject;
-  const auto refuseDoubledKeys = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+  const auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if (depth > MaxDepth) throw ContentError(file, "it is nested too deeply");
     if (event == Json::parse_event_t::object_start) keysByObject.emplace_back();
     if (event == Json::parse_event_t::object_end) keysByObject.pop_back();
     if (event == Json::parse_event_t::key &&
@@ -22,7 +25,7 @@ Json ParseJson(std::string_view text, std::string_view file) {
     return true;
   };
   try {
-    return Json::parse(text, refuseDoubledKeys, /*allow_exceptions=*/true,
+    return Json::parse(text, check, /*allow_exceptions=*/true,
                        /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();

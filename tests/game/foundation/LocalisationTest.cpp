@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include "engine/ui/Label.h"
+#include "game/data/save/MainRecord.h"
+#include "game/foundation/localisation/FontManager.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "tests/support/PlatformTest.h"
+
+using namespace testing;
+using Language = iLoc::Language;
+
+namespace {
+
+class Localisation : public PlatformTest {
+ protected:
+  Localisation() {
+    const auto table = [](const char* text) { return std::make_shared<TextAsset>(TextAsset{text}); };
+    config->TextEnglish = table(
+        "Hello=Hi there\n\nno sign\nsum=1=2\nprize=Won{nl}{amount}, {amount}!\nmine=Go {userhorse}");
+    config->TextTurkish = table("hello=iyi günler");
+    config->TextArabic = table("hello=مرحبا 12");
+    iLoc::Initialize(config);
+  }
+  ~Localisation() override {
+    iLoc::Instance = nullptr;
+    FontManager::Instance = nullptr;
+  }
+
+  static Ref<Label> MakeLabel(std::string_view fields, std::string_view more = "") {
+    return Make(fmt::format(R"({{"Label": {{"font": "Fonts/Body", {}}}{}}})", fields, more))
+        ->Get<Label>();
+  }
+
+  std::shared_ptr<LocalizationConfig> config = std::make_shared<LocalizationConfig>(
+      *Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
+};
+
+TEST_F(Localisation, LooksUpFillsInAndSaysWhatIsAmiss) {
+  const auto check = [&](const LocalizedString& text, std::string_view expected,
+                         const std::vector<std::string>& logged = {}) {
+    EXPECT_EQ(text.ToString(), expected);
+    EXPECT_EQ(log.Take(), logged);
+  };
+  check(iLoc::T("HELLO"), "Hi there");
+  check(iLoc::T("sum"), "1");
+  check(iLoc::T("prize", {"amount", "500"}), "Won\n500, 500!");
+  check(iLoc::T("prize", {"{amount}", "{n}", "n", iLoc::T("sum")}), "Won\n1, 1!");
+  check(iLoc::T("No Sign"), "NO SIGN", {"Missing localization: 'no sign'"});
+  check(iLoc::T("mine"), "Go {userhorse}", {"Go {userhorse} has an unlocalized parameter!"});
+  check(iLoc::T("sum", {"odd"}), "1", {"Invalid number of strings passed through"});
+  iLoc::Instance = nullptr;
+  check(iLoc::T("Hello"), "HELLO");
+}
+
+TEST_F(Localisation, StartsInTheDevicesLanguage) {
+  for (const auto& [locale, language] : {std::pair{"ko_KR", Language::English},
+                                         {"zh_TW", Language::Chinese},
+                                         {"pt_BR", Language::Portuguese},
+                                         {"ar_EG", Language::Arabic}}) {
+    device.options.locale = locale;
+    device.Restart();
+    iLoc::Initialize(config);
+    EXPECT_EQ(iLoc::Instance->CurLanguage(), language) << locale;
+  }
+  EXPECT_EQ(iLoc::T("hello").ToString(), "مرحبا 12") << "only the label may shape it";
+}
+
+TEST_F(Localisation, EveryLanguageIsSavedByNameAndAnUnknownOneIsEnglish) {
+  std::vector<Language> announced;
+  const Referable listener;
+  iLoc::OnLanguageChanged.Subscribe(listener, [&](Language now) { announced.push_back(now); });
+  for (int number = 0; number <= static_cast<int>(Language::Turkish); ++number) {
+    MainRecord record;
+    iLoc::Instance->_SetLanguage(Language{number});
+    iLoc::Instance->WriteRecord(record);
+    iLoc::Initialize(config);
+    announced.clear();
+    iLoc::Instance->ReadRecord(record);
+    EXPECT_THAT(announced, ElementsAre(Language{number}));
+  }
+  iLoc::Instance->ReadRecord({});
+  EXPECT_EQ(iLoc::NameOf(iLoc::Instance->CurLanguage()), "Turkish");
+  iLoc::Instance->ReadRecord({.localization = LocalizationRecord{"german"}});
+  EXPECT_EQ(iLoc::Instance->CurLanguage(), Language::English);
+}
+
+TEST_F(Localisation, LabelsFollowTheLanguage) {
+  const auto keyed = MakeLabel(R"("key": "Hello")");
+  const auto once = MakeLabel(R"("text": " hello ")", R"(, "iLocLabel": {})");
+  const auto upper = MakeLabel(R"("text": "")", R"(, "iLocLabel":
+      {"key": "hello", "FORCE_UPPER": true, "SUBSCRIBE_TO_CHANGES": true})");
+  EXPECT_EQ(keyed->Text(), "Hi there");
+  iLoc::Instance->_SetLanguage(Language::Turkish);
+  EXPECT_EQ(keyed->Text(), "iyi günler");
+  EXPECT_EQ(once->Text(), "Hi there");
+  EXPECT_EQ(upper->Text(), "İYİ GÜNLER");
+}
+
+TEST_F(Localisation, TheFontsFollowTheLanguageFromTheStart) {
+  const auto label = MakeLabel(R"("text": "Photograph")");
+  const auto width = [&] { return label->GetLayout().Size().x; };
+  const float english = width();
+  iLoc::Instance->_SetLanguage(Language::French);
+  EXPECT_EQ(width(), english);
+
+  FontManager::Initialize(Assets::Get<FontManagerConfig>(FontManagerConfig::AssetPath));
+  EXPECT_NE(width(), english);
+  const auto& fonts = *FontManager::Instance->config;
+  for (const auto& font : {fonts.FontPrefab, fonts.RefSmallFontPrefab, fonts.RefLargeFontPrefab}) {
+    EXPECT_EQ(font->InUse(), fonts.DynamicFont);
+  }
+  iLoc::Instance->_SetLanguage(Language::English);
+  EXPECT_EQ(width(), english);
+}
+
+}  // namespace
