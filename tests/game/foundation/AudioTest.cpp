@@ -25,7 +25,7 @@ class Sound : public PlatformTest {
     return files;
   }
 
-  Ref<AudioManager> audio = Instantiate("Prefabs/AudioManager")->Get<AudioManager>();
+  Ref<AudioManager> audio = Instantiate(Prefab::Template("Prefabs/AudioManager"))->Get<AudioManager>();
   Ref<AudioSource> music = audio->AUDIO_SOURCE_BG;
 };
 

@@ -28,7 +28,7 @@ TEST_F(DeviceServices, TheRegionIsTheChosenOneOrTheDevicesOrTheUs) {
 TEST_F(DeviceServices, AnEmailsTextCannotAddHeaders) {
   MakeUtils()->Email("No address", "is set");
   MakeUtils()->Email("help@example.org", "Two words", "1+1&bcc=x\n");
-  EXPECT_THAT(device->Device().TakeOpened(),
+  EXPECT_THAT(device->Device().Opened(),
               ElementsAre("mailto:help@example.org?subject=Two%20words&body=1%2B1%26bcc%3Dx%0A"));
 }
 
@@ -39,15 +39,16 @@ TEST_F(DeviceServices, AScreenshotIsSharedAsAFileUnlessTheDiskIsFull) {
   maker->GetScreenshot(utils, share);
   maker->GetScreenshot(Referable(), share);
   RunFrames(3);
-  EXPECT_THAT(device->Device().TakeOpened(), IsEmpty());
+  EXPECT_THAT(device->Device().Opened(), IsEmpty());
   RunFrames(1);
-  const auto opened = device->Device().TakeOpened();
+  const auto opened = device->Device().Opened();
   ASSERT_THAT(opened, SizeIs(1));
   EXPECT_EQ(Image::Decode(ReadFile(opened[0]), "shared").Size(), Screen::Size());
+  EXPECT_EQ(device->Device().Clipboard(), "Look!");
 
   device->Files().SimulateFullDisk(true);
   share(std::make_shared<Image>(1, 1));
-  EXPECT_THAT(device->Device().TakeOpened(), IsEmpty());
+  EXPECT_THAT(device->Device().Opened(), SizeIs(1));
   EXPECT_THAT(log.Take(), Not(IsEmpty()));
 }
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "game/foundation/assets/WebApi.h"
+#include "game/foundation/core/WebApi.h"
 #include "game/foundation/core/Logger.h"
 
 namespace Wendrel {
