@@ -25,8 +25,8 @@ class Sound : public PlatformTest {
     return files;
   }
 
-  Ref<AudioManager> audio = Instantiate(Prefab::Template("Prefabs/AudioManager"))->Get<AudioManager>();
-  Ref<AudioSource> music = audio->AUDIO_SOURCE_BG;
+  engine::Ref<AudioManager> audio = Instantiate(Prefab::Template("Prefabs/AudioManager"))->Get<AudioManager>();
+  engine::Ref<AudioSource> music = audio->AUDIO_SOURCE_BG;
 };
 
 TEST_F(Sound, EffectsTakeTheFirstFreeSourceAndLoopsKeepTheirs) {

@@ -12,7 +12,7 @@ namespace {
 
 class DeviceServices : public PlatformTest {
  protected:
-  static Ref<WDNativeUtils> MakeUtils() { return Object::Create("Utils")->Add<WDNativeUtils>(); }
+  static engine::Ref<WDNativeUtils> MakeUtils() { return Object::Create("Utils")->Add<WDNativeUtils>(); }
 };
 
 TEST_F(DeviceServices, TheRegionIsTheChosenOneOrTheDevicesOrTheUs) {

@@ -26,7 +26,7 @@ class Localisation : public PlatformTest {
     FontManager::Instance = nullptr;
   }
 
-  static Ref<Label> MakeLabel(std::string_view fields, std::string_view more = "") {
+  static engine::Ref<Label> MakeLabel(std::string_view fields, std::string_view more = "") {
     return Make(fmt::format(R"({{"Label": {{"font": "Fonts/Body", {}}}{}}})", fields, more))
         ->Get<Label>();
   }
