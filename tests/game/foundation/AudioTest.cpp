@@ -10,7 +10,7 @@ namespace {
 class Sound : public PlatformTest {
  protected:
   Sound() {
-    audio->ConfigureClips(Assets::Get<AudioManagerConfig>(AudioManagerConfig::AssetPath));
+    audio->ConfigureClips(Assets::Get<AudioManagerConfig>(AudioManagerConfig::Path));
     RunFrames(1);
   }
 
@@ -25,7 +25,8 @@ class Sound : public PlatformTest {
     return files;
   }
 
-  engine::Ref<AudioManager> audio = Instantiate(Prefab::Template("Prefabs/AudioManager"))->Get<AudioManager>();
+  engine::Ref<AudioManager> audio =
+      Instantiate(Prefab::Template("Prefabs/AudioManager"))->Get<AudioManager>();
   engine::Ref<AudioSource> music = audio->AUDIO_SOURCE_BG;
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 class DeviceServices : public PlatformTest {
  protected:
-  static engine::Ref<WDNativeUtils> MakeUtils() { return Object::Create("Utils")->Add<WDNativeUtils>(); }
+  static engine::Ref<WDNativeUtils> MakeUtils() {
+    return Object::Create("Utils")->Add<WDNativeUtils>();
+  }
 };
 
 TEST_F(DeviceServices, TheRegionIsTheChosenOneOrTheDevicesOrTheUs) {
@@ -54,8 +56,11 @@ TEST_F(DeviceServices, AScreenshotIsSharedAsAFileUnlessTheDiskIsFull) {
 
 TEST_F(DeviceServices, ABlockedNameIsOneEntryAndIsCensoredByItsCharacters) {
   const std::string builtIn = GetLocalListOfProfaneWords().at(0);
-  for (const auto& [name, censored] :
-       {std::pair{"Bob", "B**"}, {"X", "X"}, {"Éowyn", "É****"}, {"馬鹿", "馬*"}, {"a\nb", "a**"}}) {
+  for (const auto& [name, censored] : {std::pair{"Bob", "B**"},
+                                       {"X", "X"},
+                                       {"Éowyn", "É****"},
+                                       {"馬鹿", "馬*"},
+                                       {"a\nb", "a**"}}) {
     EXPECT_EQ(GetCensoredWord(name), name);
     EXPECT_EQ(AddWordToProfaneDictionary(name), censored);
     EXPECT_TRUE(IsWordProfane(name));

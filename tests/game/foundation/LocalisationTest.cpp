@@ -14,9 +14,12 @@ namespace {
 class Localisation : public PlatformTest {
  protected:
   Localisation() {
-    const auto table = [](const char* text) { return std::make_shared<TextAsset>(TextAsset{text}); };
+    const auto table = [](const char* text) {
+      return std::make_shared<TextAsset>(TextAsset{text});
+    };
     config->TextEnglish = table(
-        "Hello=Hi there\n\nno sign\nsum=1=2\nprize=Won{nl}{amount}, {amount}!\nmine=Go {userhorse}");
+        "Hello=Hi there\n\nno sign\nsum=1=2\nprize=Won{nl}{amount}, {amount}!\nmine=Go "
+        "{userhorse}");
     config->TextTurkish = table("hello=iyi günler");
     config->TextArabic = table("hello=مرحبا 12");
     iLoc::Initialize(config);
@@ -32,7 +35,7 @@ class Localisation : public PlatformTest {
   }
 
   std::shared_ptr<LocalizationConfig> config = std::make_shared<LocalizationConfig>(
-      *Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
+      *Assets::Get<LocalizationConfig>(LocalizationConfig::Path));
 };
 
 TEST_F(Localisation, LooksUpFillsInAndSaysWhatIsAmiss) {
@@ -103,7 +106,7 @@ TEST_F(Localisation, TheFontsFollowTheLanguageFromTheStart) {
   iLoc::Instance->_SetLanguage(Language::French);
   EXPECT_EQ(width(), english);
 
-  FontManager::Initialize(Assets::Get<FontManagerConfig>(FontManagerConfig::AssetPath));
+  FontManager::Initialize(Assets::Get<FontManagerConfig>(FontManagerConfig::Path));
   EXPECT_NE(width(), english);
   const auto& fonts = *FontManager::Instance->config;
   for (const auto& font : {fonts.FontPrefab, fonts.RefSmallFontPrefab, fonts.RefLargeFontPrefab}) {

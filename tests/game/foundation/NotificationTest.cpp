@@ -19,7 +19,7 @@ class Reminders : public PlatformTest {
  protected:
   Reminders() {
     Clock::MakeVirtual(sys_days(2027y / May / 1));
-    iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
+    iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::Path));
     NotificationManager::Initialize();
   }
   ~Reminders() override {
@@ -61,10 +61,10 @@ TEST_F(Reminders, TheSwitchCancelsAllAndBringsBackTheRetentionReminders) {
   EXPECT_THAT(Due(), IsEmpty());
 
   DeviceSettings::SetEnabled("setting.notifications", true);
-  EXPECT_THAT(Due(), ElementsAre("COME_BACK_D1 02 00:00", "COME_BACK_D2 03 00:00",
-                                 "COME_BACK_D3 04 00:00", "COME_BACK_D7 08 00:00",
-                                 "COME_BACK_D14 15 00:00", "COME_BACK_D21 22 00:00",
-                                 "COME_BACK_D30 30 00:00"));
+  EXPECT_THAT(Due(),
+              ElementsAre("COME_BACK_D1 02 00:00", "COME_BACK_D2 03 00:00", "COME_BACK_D3 04 00:00",
+                          "COME_BACK_D7 08 00:00", "COME_BACK_D14 15 00:00",
+                          "COME_BACK_D21 22 00:00", "COME_BACK_D30 30 00:00"));
 }
 
 TEST_F(Reminders, AnUpgradeGetsOneOnlyWhenItEndsWellAfterTheLast) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
 #include "game/data/static/GameData.h"
 #include "game/foundation/config/SYRemoteResources.h"
@@ -28,15 +29,19 @@ class RemoteConfiguration : public PlatformTest {
     device.options.makeBackend = [this](auto&, auto&) {
       return [this](const platform::HttpRequest& request) { return Serve(request); };
     };
-    GameData::Initialize(Assets::Get<StaticGameData>("Data/staticgamedata"));
+    GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::Path));
     WDDynamicData::OnDataDownloaded.Subscribe(listener, [this](auto&) { ++downloads; });
   }
-  ~RemoteConfiguration() override { WDDynamicData::Reset(); }
+  ~RemoteConfiguration() override {
+    WDDynamicData::Reset();
+    GameData::Reset();
+  }
 
   platform::HttpResponse Serve(const platform::HttpRequest& request) {
     const std::string path = platform::Url::Parse(request.url)->path.substr(strlen("/stallory/"));
     requested.push_back(path);
-    return {.body = edited.contains(path) ? edited[path] : ReadFile(BakedFolder() / "Remote" / path)};
+    return {.body =
+                edited.contains(path) ? edited[path] : ReadFile(BakedFolder() / "Remote" / path)};
   }
 
   void Launch() {
@@ -156,7 +161,8 @@ TEST_F(RemoteConfiguration, ADamagedCacheGivesWayToTheBuiltInOne) {
 }
 
 TEST(CacheHash, CountsUtf16Units) {
-  EXPECT_EQ(TextAssetCache::ComputeHash("é🐎", "01/02/2016 03:04:05"), "C28BB9A24BF1AF6E058D717B62A9C0CB000339CA");
+  EXPECT_EQ(TextAssetCache::ComputeHash("é🐎", "01/02/2016 03:04:05"),
+            "C28BB9A24BF1AF6E058D717B62A9C0CB000339CA");
 }
 
 TEST_F(RemoteConfiguration, VariablesAreReplacedWholeOrNotAtAll) {

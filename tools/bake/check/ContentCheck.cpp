@@ -19,14 +19,14 @@ namespace {
 // Nothing where the content has no such asset, or a faulty one.
 template <class Config>
 std::shared_ptr<Config> LoadConfig() {
-  return Assets::Exists<Config>(Config::AssetPath) ? Assets::Load<Config>(Config::AssetPath)
-                                                   : nullptr;
+  return Assets::Exists<Config>(Config::Path) ? Assets::Load<Config>(Config::Path) : nullptr;
 }
 
 // Also sets the English texts, against which the labels' keys are then checked.
 int CheckDataAssets() {
   int faults = 0;
-  const LogListener counter([&](const LogEntry& entry) { faults += entry.level >= LogLevel::Error; });
+  const LogListener counter(
+      [&](const LogEntry& entry) { faults += entry.level >= LogLevel::Error; });
   LoadConfig<AudioManagerConfig>();
   LoadConfig<FontManagerConfig>();
   if (const auto languages = LoadConfig<LocalizationConfig>()) {

@@ -22,7 +22,9 @@ class AudioManager : public WDBehaviour {
   static bool AreSfxEnabled();
 
   // No effect plays before this.
-  void ConfigureClips(std::shared_ptr<const AudioManagerConfig> clips) { config = std::move(clips); }
+  void ConfigureClips(std::shared_ptr<const AudioManagerConfig> clips) {
+    config = std::move(clips);
+  }
 
   void PlayButtonSound() { PlayClip(&Clips::BUTTON); }
   void PlayTickSound() { PlayClip(&Clips::TICK); }

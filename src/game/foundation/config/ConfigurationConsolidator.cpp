@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "game/foundation/core/WebApi.h"
 #include "game/foundation/core/Logger.h"
+#include "game/foundation/core/WebApi.h"
 
 namespace Wendrel {
 namespace {
@@ -25,7 +25,6 @@ ConfigurationConsolidator::ConfigurationConsolidator(std::vector<std::string> so
 }
 
 void ConfigurationConsolidator::Consolidate() {
-  _numberOfDownloadsRequested = _sourceUrls.size();
   _numberOfDownloadsComplete = 0;
   _retrievedConfigurations.clear();
   _rootKeyRequestingResources.clear();
@@ -33,13 +32,10 @@ void ConfigurationConsolidator::Consolidate() {
 }
 
 void ConfigurationConsolidator::Download(const std::string& url) {
-  const auto onFailure = [this, url] {
-    logger.Error("Failed to download configuration from " + url);
-    HandleRetrievedConfiguration(url, std::nullopt);
+  const auto onSuccess = [this, url](const JsonView& document) {
+    HandleRetrievedConfiguration(url, document);
   };
-  const auto onSuccess = [this, url, onFailure](const JsonView& document) {
-    document.IsObject() ? HandleRetrievedConfiguration(url, document) : onFailure();
-  };
+  const auto onFailure = [this, url] { HandleRetrievedConfiguration(url, std::nullopt); };
   try {
     Utils::WebApi::Get<JsonView>(url, this, onSuccess, onFailure, NoRetries);
   } catch (const std::exception& error) {
@@ -52,13 +48,15 @@ void ConfigurationConsolidator::HandleRetrievedConfiguration(
     const std::string& sourceUrl, const std::optional<JsonView>& configuration) {
   std::unique_lock lock(_lockObj);
   ++_numberOfDownloadsComplete;
-  if (configuration) {
+  if (configuration && configuration->IsObject()) {
     _retrievedConfigurations.push_back(*configuration);
     for (const auto& [key, value] : configuration->Members()) {
       _rootKeyRequestingResources[key].push_back(sourceUrl);
     }
+  } else {
+    logger.Error("Failed to download configuration from " + sourceUrl);
   }
-  if (_numberOfDownloadsComplete < _numberOfDownloadsRequested) return;
+  if (_numberOfDownloadsComplete < _sourceUrls.size()) return;
 
   const JsonView merged = Merge();
   const Callback callback = _callback;

@@ -22,7 +22,7 @@ class ConfigurationConsolidator : public engine::Referable {
   ConfigurationConsolidator(std::vector<std::string> sourceUrls, Callback onConsolidatedCallback);
 
   void Consolidate();
-  // Nothing stands for a failure.
+  // Nothing stands for a failure, as does a document that is no object.
   void HandleRetrievedConfiguration(const std::string& sourceUrl,
                                     const std::optional<engine::JsonView>& configuration);
 
@@ -31,7 +31,6 @@ class ConfigurationConsolidator : public engine::Referable {
   engine::JsonView Merge() const;
 
   std::mutex _lockObj;
-  size_t _numberOfDownloadsRequested = 0;
   size_t _numberOfDownloadsComplete = 0;
   std::vector<engine::JsonView> _retrievedConfigurations;
   std::map<std::string, std::vector<std::string>> _rootKeyRequestingResources;

@@ -25,9 +25,11 @@ std::string LocalTimeNow() {
                      fmt::localtime(std::chrono::system_clock::to_time_t(Clock::Now())));
 }
 
-std::optional<std::string> OpenEnvelope(std::string_view bytes, std::string_view file) {
+}  // namespace
+
+std::optional<std::string> OpenEnvelope(std::string_view bytes) {
   try {
-    const JsonView envelope = JsonView::Parse(bytes, file);
+    const JsonView envelope = JsonView::Parse(bytes, "the cache");
     const auto text = envelope.Get<std::string>("text");
     if (ComputeHash(text, envelope.Get<std::string>("date")) == envelope.Get<std::string>("hash")) {
       return text;
@@ -39,8 +41,6 @@ std::optional<std::string> OpenEnvelope(std::string_view bytes, std::string_view
   return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<std::string> Read(std::string_view cacheFileName) {
   platform::Settings& settings = platform::Current().Settings();
   const std::string version = CurrentBundleVersion::version();
@@ -50,7 +50,7 @@ std::optional<std::string> Read(std::string_view cacheFileName) {
     return std::nullopt;
   }
   const auto bytes = platform::Current().Files().Read(cacheFileName);
-  return bytes ? OpenEnvelope(*bytes, cacheFileName) : std::nullopt;
+  return bytes ? OpenEnvelope(*bytes) : std::nullopt;
 }
 
 void Write(std::string_view text, std::string_view cacheFileName) {

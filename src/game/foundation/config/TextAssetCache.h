@@ -12,6 +12,9 @@ std::optional<std::string> Read(std::string_view cacheFileName);
 // When it throws, the earlier file is still there.
 void Write(std::string_view text, std::string_view cacheFileName);
 void Delete(std::string_view cacheFileName);
+
+// The text in a cache file's bytes. Nothing, with an error in the log, when they are damaged.
+std::optional<std::string> OpenEnvelope(std::string_view bytes);
 std::string ComputeHash(std::string_view text, std::string_view dateString);
 
 }  // namespace TextAssetCache

@@ -63,7 +63,7 @@ JsonView WDDynamicData::GetDynamicData() {
 
 JsonView WDDynamicData::GetDefaultDynamicData() {
   try {
-    const std::string text(GameData::GetBaseDynamicData());
+    const std::string& text = GameData::GetBaseDynamicData();
     if (!text.empty()) return ParseDictionary(text, BuiltInName);
   } catch (const std::exception& error) {
     logger.Exception(error);

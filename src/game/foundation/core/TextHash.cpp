@@ -9,7 +9,8 @@ namespace {
 size_t Utf16Length(std::string_view text) {
   constexpr char32_t LargestSingleUnit = 0xFFFF;
   size_t length = 0;
-  for (const char32_t code : engine::Unicode::Decode(text)) length += code > LargestSingleUnit ? 2 : 1;
+  for (const char32_t code : engine::Unicode::Decode(text))
+    length += code > LargestSingleUnit ? 2 : 1;
   return length;
 }
 
@@ -17,6 +18,7 @@ size_t Utf16Length(std::string_view text) {
 
 std::string TextHash(std::initializer_list<std::string_view> texts) {
   std::string hashed;
-  for (const std::string_view text : texts) hashed.append(text) += std::to_string(Utf16Length(text));
+  for (const std::string_view text : texts)
+    hashed.append(text) += std::to_string(Utf16Length(text));
   return engine::ToUpperAscii(platform::ToHex(platform::Sha1(hashed)));
 }

@@ -31,7 +31,8 @@ const WDLocale& WDNativeUtils::GetLocaleInfo() {
   return *_localeInfo;
 }
 
-void WDNativeUtils::ShareMedia(std::string_view msg, const std::shared_ptr<const Image>& tex) const {
+void WDNativeUtils::ShareMedia(std::string_view msg,
+                               const std::shared_ptr<const Image>& tex) const {
   if (!tex) return;
   logger.Info("Got into share media", "cyan");
   Log::Info("UNISHARE: started");

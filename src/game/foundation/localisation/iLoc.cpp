@@ -51,7 +51,7 @@ std::string FillWildcards(std::string_view pattern) {
   const std::string text = ReplaceAll(pattern, "{nl}", "\n");
   if (text.find(UserHorse) == std::string::npos) return text;
   if (!UserDataManager::Instance || !UserHorseManager::Instance) return text;
-  const auto horse = UserHorseManager::Instance->GetActiveHorse();
+  const auto horse = UserHorseManager::GetActiveHorse();
   return horse ? ReplaceAll(text, UserHorse, horse->name()) : text;
 }
 

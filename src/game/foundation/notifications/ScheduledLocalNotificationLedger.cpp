@@ -69,7 +69,8 @@ void ScheduledLocalNotificationLedger::SetLedger(Ledger ledger) const {
 
 auto ScheduledLocalNotificationLedger::Parse(std::string_view text) -> Ledger {
   Ledger ledger;
-  for (const JsonView& entry : JsonView::Parse(text, "the notification ledger")["entries"].Elements()) {
+  for (const JsonView& entry :
+       JsonView::Parse(text, "the notification ledger")["entries"].Elements()) {
     const JsonView type = entry["type"];
     ledger.push_back({entry.Get<int>("id"),
                       type.IsNull() ? std::nullopt : std::optional(type.As<std::string>()),
