@@ -10,7 +10,7 @@ namespace {
 class Sound : public PlatformTest {
  protected:
   Sound() {
-    audio->ConfigureClips(Assets::Get<AudioManagerConfig>(AudioManagerConfig::Path));
+    audio->ConfigureClips(Assets::Get<AudioManagerConfig>(AudioManagerConfig::AssetPath));
     RunFrames(1);
   }
 

@@ -35,7 +35,7 @@ class Localisation : public PlatformTest {
   }
 
   std::shared_ptr<LocalizationConfig> config = std::make_shared<LocalizationConfig>(
-      *Assets::Get<LocalizationConfig>(LocalizationConfig::Path));
+      *Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
 };
 
 TEST_F(Localisation, LooksUpFillsInAndSaysWhatIsAmiss) {
@@ -106,7 +106,7 @@ TEST_F(Localisation, TheFontsFollowTheLanguageFromTheStart) {
   iLoc::Instance->_SetLanguage(Language::French);
   EXPECT_EQ(width(), english);
 
-  FontManager::Initialize(Assets::Get<FontManagerConfig>(FontManagerConfig::Path));
+  FontManager::Initialize(Assets::Get<FontManagerConfig>(FontManagerConfig::AssetPath));
   EXPECT_NE(width(), english);
   const auto& fonts = *FontManager::Instance->config;
   for (const auto& font : {fonts.FontPrefab, fonts.RefSmallFontPrefab, fonts.RefLargeFontPrefab}) {

@@ -19,7 +19,7 @@ class Reminders : public PlatformTest {
  protected:
   Reminders() {
     Clock::MakeVirtual(sys_days(2027y / May / 1));
-    iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::Path));
+    iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
     NotificationManager::Initialize();
   }
   ~Reminders() override {

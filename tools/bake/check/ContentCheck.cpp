@@ -19,7 +19,7 @@ namespace {
 // Nothing where the content has no such asset, or a faulty one.
 template <class Config>
 std::shared_ptr<Config> LoadConfig() {
-  return Assets::Exists<Config>(Config::Path) ? Assets::Load<Config>(Config::Path) : nullptr;
+  return Assets::Exists<Config>(Config::AssetPath) ? Assets::Load<Config>(Config::AssetPath) : nullptr;
 }
 
 // Also sets the English texts, against which the labels' keys are then checked.

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 
 struct AudioManagerConfig {
-  static constexpr std::string_view Path = "Data/audiomanagerconfig";
+  static constexpr std::string_view AssetPath = "Data/audiomanagerconfig";
   static constexpr std::array Extensions{".json"};
   static std::shared_ptr<AudioManagerConfig> Decode(std::string_view bytes,
                                                     const std::string& file);

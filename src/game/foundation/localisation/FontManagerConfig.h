@@ -10,7 +10,7 @@
 #include "engine/text/Font.h"
 
 struct FontManagerConfig {
-  static constexpr std::string_view Path = "Data/fontmanagerconfig";
+  static constexpr std::string_view AssetPath = "Data/fontmanagerconfig";
   static constexpr std::array Extensions{".json"};
   static std::shared_ptr<FontManagerConfig> Decode(std::string_view bytes, const std::string& file);
 

@@ -9,7 +9,7 @@
 #include "engine/assets/TextAsset.h"
 
 struct LocalizationConfig {
-  static constexpr std::string_view Path = "Data/localizationconfig";
+  static constexpr std::string_view AssetPath = "Data/localizationconfig";
   static constexpr std::array Extensions{".json"};
   static std::shared_ptr<LocalizationConfig> Decode(std::string_view bytes,
                                                     const std::string& file);
