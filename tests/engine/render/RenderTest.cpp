@@ -91,6 +91,12 @@ TEST_F(RenderTest, ChangingOneRenderersMaterialLeavesItsCopiesAlone) {
   EXPECT_EQ(original->Get<MeshRenderer>()->SharedMaterial()->color, Colors::White);
 }
 
+TEST_F(RenderTest, AChangeToAModelThatIsBuiltAlreadyIsRefusedRatherThanLost) {
+  EXPECT_THAT(
+      [] { Make(R"({"prefab": "Prefabs/World/FlagBoard", "ModelInstance": {"shadows": "on"}})"); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr("built already")));
+}
+
 TEST_F(RenderTest, ADamagedModelIsRefusedByName) {
   const std::string sound = Assets::ReadFile("Models/Places/Course/FlagBoard.glb");
   const auto with = [&](std::string_view from, std::string_view to) {
