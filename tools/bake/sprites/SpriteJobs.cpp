@@ -1,7 +1,5 @@
 #include "bake/sprites/SpriteJobs.h"
 
-#include <algorithm>
-
 #include "bake/core/Bakery.h"
 #include "bake/core/ImageTools.h"
 #include "bake/sprites/AtlasBuilder.h"
@@ -46,7 +44,7 @@ void BakeCountries(Job& job) {
     const engine::Image flag = ReadFlag(job, code.As<std::string>() + ".png");
     engine::Image cloth(flag.Width() - 2 * Margin, flag.Height() - 2 * Margin);
     for (int y = 0; y < cloth.Height(); ++y) {
-      std::copy_n(&flag.At(Margin, Margin + y), cloth.Width(), &cloth.At(0, y));
+      for (int x = 0; x < cloth.Width(); ++x) cloth.At(x, y) = flag.At(Margin + x, Margin + y);
     }
     job.WritePng("UI/countries/" + country + ".png", cloth);
   }
