@@ -38,6 +38,13 @@ TEST_F(RenderTest, ACameraDrawsOnlyFrontsThatAreInViewAndOnItsLayers) {
   EXPECT_EQ(RenderStats::Current().drawCalls, 2);
 }
 
+TEST_F(RenderTest, ACameraThatALaterOneCoversCostsNothing) {
+  Show({0, 0, 4}, Colors::White);
+  Instantiate(camera)->Get<Camera>()->order = camera->order + 1;
+  painter.PaintOffscreen();
+  EXPECT_EQ(RenderStats::Current().drawCalls, 1);
+}
+
 TEST_F(RenderTest, WhatIsSeeThroughIsLaidOnFromFarToNearAndALaterCameraOverAll) {
   Show({0, 0, 2}, {1, 0, 0, 0.5f}, AlphaMode::Blend);
   Show({0, 0, 3}, {0, 1, 0, 0.5f}, AlphaMode::Blend);
