@@ -17,7 +17,8 @@ constexpr std::string_view AddCrowd = R"(
   INSERT INTO scores
   SELECT 'player-' || n, period, shard, region, '1-' || (n / 50 + 1), n * 7919 % 1000003, country,
     json_object('nickName', 'Player ' || n, 'horseColor', 'Chestnut', 'jockeyColor', 'Blue',
-                'horseColorMod', '', 'tier', 1, 'profilePicUrl', 'https://pictures.test/' || n)
+                'horseColorMod', '', 'tier', 1, 'profilePicUrl', 'https://pictures.test/' || n),
+    FALSE
   FROM crowd, scores
 )";
 

@@ -20,6 +20,14 @@ vec3 Surroundings(vec3 direction) {
   return mix(ground, sky, smoothstep(-0.1 - Finish.y, 0.1 + Finish.y, direction.y));
 }
 
+// Metal reads as polished by the light and dark bands that it mirrors, and by a colour that deepens
+// in the dark ones.
+vec3 Polished(vec3 albedo, vec3 mirrored, vec3 surroundings, vec3 diffuse) {
+  float bands = smoothstep(-0.8, 0.6, sin(dot(mirrored, vec3(4.6, 1.6, 2.4)) + 3.6));
+  vec3 light = mix(diffuse, surroundings, 0.65) * (0.55 + 0.55 * bands);
+  return albedo * light * mix(albedo * albedo, vec3(1.0), min(light.g, 1.0)) + 0.5 * max(light - 0.95, 0.0);
+}
+
 vec3 Lit(vec3 albedo, vec3 point, vec3 normal) {
   float metal = Finish.x;
   float gloss = 1.0 - Finish.y;
@@ -43,6 +51,6 @@ vec3 Lit(vec3 albedo, vec3 point, vec3 normal) {
   float edge = clamp(1.0 + dot(view, normal), 0.0, 1.0);
   vec3 surroundings = Surroundings(mirrored);
   vec3 plain = albedo * diffuse + gloss * (0.45 * shine + 0.35 * edge * edge * edge * surroundings);
-  vec3 metallic = albedo * mix(diffuse, surroundings, 0.7) + shine * (0.4 + 0.6 * albedo);
+  vec3 metallic = Polished(albedo, mirrored, surroundings, diffuse) + shine * (0.4 + 0.6 * albedo);
   return mix(plain, metallic, metal);
 }

@@ -1,6 +1,7 @@
 #include "platform/Tasks.h"
 
 #include "engine/base/Log.h"
+#include "platform/wire/BrokenPipe.h"
 
 namespace platform {
 
@@ -62,6 +63,8 @@ void Tasks::Perform(Task task) {
 }
 
 void Tasks::Serve(const std::stop_token& stop) {
+  // The embedded backend fetches a login provider's keys from here.
+  BlockBrokenPipeSignal();
   std::unique_lock lock(_mutex);
   while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); })) {
     Task task = std::move(_waiting.front());

@@ -200,7 +200,7 @@ Json Backend::ServeWebService(const HttpRequest& request, const platform::Url& u
     const std::string player =
         Identities(database).Authenticate(request, {_apiRegion, "execute-api"});
     const JsonView envelope = ReadBody(request);
-    Leaderboards::SettleEndedPeriods(database, _rules);
+    Leaderboards(database, _rules, player).SettleEndedPeriods();
     return CallAction(database, _rules, player, url.path.substr(_apiBasePath.size()), envelope);
   });
 }

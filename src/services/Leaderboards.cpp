@@ -55,47 +55,71 @@ Json PrizeList(const std::vector<Rules::Prize>& prizes) {
   return list;
 }
 
-// Equal scores share a place, as the game shows them. Who has won nothing gets no prize.
-void GrantPrizes(Database& database, const Rules& rules, Period period, const BoardKind& kind) {
-  const std::vector<Rules::Prize>& prizes = rules.prizesByBoard.at(kind.type);
-  const std::string sql = fmt::format(
-      "SELECT identity, place FROM ("
-      "  SELECT identity, DENSE_RANK() OVER (PARTITION BY {} ORDER BY score DESC) AS place "
-      "  FROM scores WHERE period = ? AND score > 0) WHERE place <= ?",
+// Equal scores share a place, as the game shows them. Nothing below `lastPlace`.
+std::optional<int64_t> PlaceOf(Database& database, Period period, const BoardKind& kind,
+                               const std::string& division, int64_t score, int64_t lastPlace) {
+  const std::string nextBetter = fmt::format(
+      "SELECT score FROM scores WHERE period = ? AND {} = ? AND score > ? ORDER BY score LIMIT 1",
       kind.column);
-  for (const auto& row : database.Query(sql, {period.Id, int64_t{std::ssize(prizes)}})) {
-    const int64_t place = row[1].Int();
-    Awards(database, row[0].Text()).Grant(prizes.at(place - 1), period, kind.type, place);
+  for (int64_t place = 1; place <= lastPlace; ++place) {
+    const auto better = database.QueryOne(nextBetter, {period.Id, division, score});
+    if (!better) return place;
+    score = better->at(0).Int();
   }
+  return std::nullopt;
+}
+
+// A period that has begun to pay takes no more scores, even when the clock is set back into it.
+Period OpenPeriod(Database& database) {
+  Period period = Period::At(engine::Clock::Now());
+  while (
+      database.QueryOne("SELECT 1 FROM scores WHERE period = ? AND settled LIMIT 1", {period.Id})) {
+    ++period.Id;
+  }
+  return period;
 }
 
 }  // namespace
 
 const std::string_view Leaderboards::Schema = R"(
-  CREATE TABLE IF NOT EXISTS periods (id INTEGER PRIMARY KEY, settled INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS tiers (
     period INTEGER, tier INTEGER, players INTEGER NOT NULL, PRIMARY KEY (period, tier));
   CREATE TABLE IF NOT EXISTS scores (
     identity TEXT, period INTEGER, shard TEXT NOT NULL, region TEXT NOT NULL, league TEXT NOT NULL,
-    score INTEGER NOT NULL, country TEXT NOT NULL, metadata TEXT NOT NULL,
+    score INTEGER NOT NULL, country TEXT NOT NULL, metadata TEXT NOT NULL, settled INTEGER NOT NULL,
     PRIMARY KEY (identity, period));
   CREATE INDEX IF NOT EXISTS shard_boards ON scores (period, shard, score DESC);
   CREATE INDEX IF NOT EXISTS region_boards ON scores (period, region, score DESC);
   CREATE INDEX IF NOT EXISTS league_boards ON scores (period, league, score DESC);
+  CREATE INDEX IF NOT EXISTS settled_periods ON scores (period) WHERE settled;
 )";
 
-void Leaderboards::SettleEndedPeriods(Database& database, const Rules& rules) {
-  const Period current = Period::At(engine::Clock::Now());
-  for (const auto& row : database.Query(
-           "SELECT id FROM periods WHERE id < ? AND NOT settled ORDER BY id", {current.Id})) {
+Leaderboards::Leaderboards(Database& database, const Rules& rules, std::string identity)
+    : _database(database),
+      _rules(rules),
+      _identity(std::move(identity)),
+      _period(OpenPeriod(database)) {}
+
+void Leaderboards::SettleEndedPeriods() {
+  for (const auto& row :
+       _database.Query("SELECT period, score, shard, region, league FROM scores "
+                       "WHERE identity = ? AND period < ? AND NOT settled ORDER BY period",
+                       {_identity, _period.Id})) {
     const Period ended{row[0].Int()};
-    for (const BoardKind& kind : {ShardBoard, RegionBoard, LeagueBoard}) {
-      GrantPrizes(database, rules, ended, kind);
+    const int64_t score = row[1].Int();
+    const auto grant = [&](const BoardKind& kind, const std::string& division) {
+      const std::vector<Rules::Prize>& prizes = _rules.prizesByBoard.at(kind.type);
+      if (const auto place = PlaceOf(_database, ended, kind, division, score, std::ssize(prizes))) {
+        Awards(_database, _identity).Grant(prizes.at(*place - 1), ended, kind.type, *place);
+      }
+    };
+    if (score > 0) {
+      grant(ShardBoard, row[2].Text());
+      grant(RegionBoard, row[3].Text());
+      grant(LeagueBoard, row[4].Text());
     }
-    // The mark stays for good, so that a clock that is set back cannot pay a period twice.
-    database.Run("UPDATE periods SET settled = TRUE WHERE id = ?", {ended.Id});
-    database.Run("DELETE FROM scores WHERE period < ?", {ended.Id});
-    database.Run("DELETE FROM tiers WHERE period < ?", {ended.Id});
+    _database.Run("UPDATE scores SET settled = TRUE WHERE identity = ? AND period = ?",
+                  {_identity, ended.Id});
   }
 }
 
@@ -112,8 +136,10 @@ Json Leaderboards::PostScores(const engine::JsonView& payload) {
 }
 
 void Leaderboards::Absorb(const std::string& guest) {
+  Leaderboards(_database, _rules, guest).SettleEndedPeriods();
   _database.Run("UPDATE OR IGNORE scores SET identity = ? WHERE identity = ?", {_identity, guest});
-  _database.Run("DELETE FROM scores WHERE identity = ?", {guest});
+  // A score that has been paid stays on its boards, or those below it would move up.
+  _database.Run("DELETE FROM scores WHERE identity = ? AND NOT settled", {guest});
 }
 
 void Leaderboards::CheckSender(const engine::JsonView& record) const {
@@ -135,8 +161,7 @@ void Leaderboards::Post(const engine::JsonView& update) {
       {score, MaxScore, country, metadata, _identity, _period.Id});
   if (updated > 0) return;
 
-  _database.Run("INSERT OR IGNORE INTO periods VALUES (?, FALSE)", {_period.Id});
-  _database.Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+  _database.Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?, ?, FALSE)",
                 {_identity, _period.Id, std::to_string(OnlyShard), _rules.RegionOf(country),
                  JoinLeague(tier), score, country, metadata});
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/base/JsonView.h"
 #include "platform/wire/Database.h"
@@ -18,18 +17,18 @@ class Leaderboards {
  public:
   static const std::string_view Schema;
 
-  // Turns the prizes of every period that has ended into awards, unless that has been done. It
-  // belongs in a transaction.
-  static void SettleEndedPeriods(platform::Database& database, const Rules& rules);
+  Leaderboards(platform::Database& database, const Rules& rules, std::string identity);
 
-  Leaderboards(platform::Database& database, const Rules& rules, std::string identity)
-      : _database(database), _rules(rules), _identity(std::move(identity)) {}
+  // Turns this player's prizes of the periods that have ended into awards, each once. Going player
+  // by player, no request waits for a whole board. It belongs in a transaction.
+  void SettleEndedPeriods();
 
   // Both answer the three boards of this period and of the last, also when they are empty.
   engine::Json GetLeaderboards(const engine::JsonView& payload);
   engine::Json PostScores(const engine::JsonView& payload);
 
-  // Where both have a score, the guest's goes, as its save does.
+  // Where both have a score in a running period, the guest's goes, as its save does. The guest's
+  // prizes become its awards, so those are to be absorbed afterwards.
   void Absorb(const std::string& guest);
 
  private:
@@ -42,7 +41,7 @@ class Leaderboards {
   platform::Database& _database;
   const Rules& _rules;
   std::string _identity;
-  Period _period = Period::At(engine::Clock::Now());
+  Period _period;
 };
 
 }  // namespace services

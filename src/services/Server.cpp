@@ -93,8 +93,10 @@ void Server::Route() {
     const auto receive = [&](const char* bytes, size_t count) {
       return body.append(bytes, count).size() <= MaxReadBytes;
     };
-    if (!in.is_multipart_form_data() && read(receive)) return answer(in, std::move(body), out);
-    out.status = body.size() > MaxReadBytes ? 413 : 400;
+    const bool isWhole = !in.is_multipart_form_data() && read(receive);
+    // The handler refuses a body that was cut off here, as it does any oversized one.
+    if (isWhole || body.size() > MaxReadBytes) return answer(in, std::move(body), out);
+    out.status = 400;
   };
   const std::string anyPath = R"([\s\S]*)";
   _server->Get(anyPath, [answer](const auto& in, auto& out) { answer(in, {}, out); });

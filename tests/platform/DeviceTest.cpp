@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <SDL.h>
+
 #include "platform/desktop/SystemLocale.h"
 #include "tests/support/PlatformTest.h"
 
@@ -103,19 +105,47 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses) {
   EXPECT_EQ(device->Device().Clipboard(), "Look!");
 }
 
-TEST(DesktopDevice, HandsAnAddressToTheOpenerWithoutAShell) {
-  const TempFolder folder;
-  folder.Write("xdg-open", R"(#!/bin/sh
-                              echo "$# $1" > "$0.part" && /bin/mv "$0.part" "$0.heard")");
-  fs::permissions(folder / "xdg-open", fs::perms::owner_all);
-  const Variable path("PATH", folder.Path());
-
-  const std::string url = "https://a.test/?a=$(id)&b='c';d";
-  ASSERT_TRUE(DesktopDevice({}).OpenUrl(url));
-  for (int i = 0; i < 1000 && !fs::exists(folder / "xdg-open.heard"); ++i) {
-    std::this_thread::sleep_for(10ms);
+// A real device, with a script on the path in place of the system's opener.
+class Opener : public testing::Test {
+ protected:
+  Opener() {
+    folder.Write("xdg-open", R"(#!/bin/sh
+                                echo "$# $1" > "$0.part" && /bin/mv "$0.part" "$0.heard")");
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
   }
-  EXPECT_EQ(engine::ReadFile(folder / "xdg-open.heard"), "1 " + url + "\n");
+
+  // The number of its arguments, and the first.
+  std::string Heard() const {
+    for (int i = 0; i < 1000 && !fs::exists(folder / "xdg-open.heard"); ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return engine::ReadFile(folder / "xdg-open.heard");
+  }
+
+  const TempFolder folder;
+  const Variable path{"PATH", folder.Path()};
+  DesktopDevice device{{}};
+};
+
+TEST_F(Opener, GetsAnAddressWithoutAShell) {
+  const std::string url = "https://a.test/?a=$(id)&b='c';d";
+  ASSERT_TRUE(device.OpenUrl(url));
+  EXPECT_EQ(Heard(), "1 " + url + "\n");
+
+  LogCapture log;
+  fs::remove(folder / "xdg-open");
+  EXPECT_FALSE(device.OpenUrl(url));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("cannot be started")));
+}
+
+TEST_F(Opener, GetsASharedPictureWhileItsTextGoesToTheClipboard) {
+  const Variable driver("SDL_VIDEODRIVER", "dummy");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  device.Share("-my horse.png", "Éclair won!");
+  const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+  SDL_Quit();
+  EXPECT_STREQ(clipboard.get(), "Éclair won!");
+  EXPECT_EQ(Heard(), "1 " + (fs::current_path() / "-my horse.png\n").string());
 }
 
 TEST(DesktopDevice, DescribesLocales) {

@@ -79,20 +79,23 @@ class FileSizeLimit {
   void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-TEST(Durability, AFullDiskIsReportedAndLeavesWhatWasThere) {
-  const auto reportsFullDisk = testing::ThrowsMessage<CloudError>(
+auto ReportsFullDisk() {
+  return testing::ThrowsMessage<CloudError>(
       testing::HasSubstr("Insertion failed because the database is full"));
+}
+
+TEST(Durability, AFullDiskIsReportedAndLeavesWhatWasThere) {
   const std::string large(500'000, 'x');
   Saver phone({});
   phone.Save("old");
   phone.device->Files().Replace("cache", "old");
   {
     const FileSizeLimit limit(large.size());
-    EXPECT_THAT([&] { phone.Save(large); }, reportsFullDisk);
+    EXPECT_THAT([&] { phone.Save(large); }, ReportsFullDisk());
     EXPECT_THROW(phone.device->Files().Replace("cache", large + large), std::system_error);
   }
   phone.device->Files().SimulateFullDisk(true);
-  EXPECT_THAT([&] { phone.Save("new"); }, reportsFullDisk);
+  EXPECT_THAT([&] { phone.Save("new"); }, ReportsFullDisk());
   phone.device->Files().SimulateFullDisk(false);
   EXPECT_EQ(phone.Saved(), "old");
   EXPECT_EQ(phone.device->Files().Read("cache"), "old");
@@ -101,6 +104,40 @@ TEST(Durability, AFullDiskIsReportedAndLeavesWhatWasThere) {
   phone.Save("new");
   phone.Restart();
   EXPECT_EQ(phone.Saved(), "new");
+}
+
+TEST(Durability, TheGameStartsOnAFullDiskWithItsSaveAndGoesOnWhenThereIsRoom) {
+  LogCapture log;
+  Saver phone({});
+  phone.Save("old");
+  phone.Sync();
+  phone.device.Stop();
+  {
+    const FileSizeLimit limit(0);
+    phone.Restart();
+    EXPECT_EQ(phone.Saved(), "old");
+    EXPECT_THAT([&] { phone.Save("new"); }, ReportsFullDisk());
+    EXPECT_EQ(phone.Sync(), Saver::Events{"failure"});
+    EXPECT_EQ(phone.error->kind, CloudError::Kind::DataStorage);
+  }
+  phone.Save("new");
+  EXPECT_EQ(phone.Sync(), Saver::Events{"success"});
+  phone.Restart();
+  EXPECT_EQ(phone.Saved(), "new");
+  EXPECT_THAT(log.Take(), testing::Each(testing::HasSubstr("the disk is full")));
+}
+
+TEST(Durability, AFirstLaunchOnAFullDiskSaysSoAndDoesNotSpoilTheNext) {
+  Saver phone({});
+  phone.device.options.dataFolder = phone.device.folder / "unused";
+  {
+    const FileSizeLimit limit(0);
+    EXPECT_THAT([&] { phone.Restart(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("the disk is full")));
+  }
+  phone.Restart();
+  phone.Save("first");
+  EXPECT_EQ(phone.Sync(), Saver::Events{"success"});
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ TEST_F(Identities, ASecondDevicesGuestIsMergedIntoTheAccount) {
   EXPECT_EQ(guest.id, phone.id);
 }
 
+TEST_F(Identities, AMergeAfterAPeriodsEndKeepsThePrizesAndPlacesOfBoth) {
+  TestClient guest = Player();
+  guest.Post(100);
+  Player(google.Token("ann")).Post(50);
+  engine::Clock::Advance(std::chrono::weeks(1));
+
+  // The second is a device that missed the answer.
+  TestClient(guest).Refresh(google.Token("ann"));
+  guest.Refresh(google.Token("ann"));
+  const Json awards = guest.Awards();
+  ASSERT_EQ(awards.size(), 4u) << "three first places and a second";
+  EXPECT_EQ(awards[3]["awards"]["premium"], 20);
+}
+
 TEST_F(Identities, FollowTheIssuersChangeOfKeysWithinAMinute) {
   TestClient ann = Player(google.Token("ann"));
   google.ChangeKeys();

@@ -126,4 +126,20 @@ TEST_F(Leaderboards, APeriodPaysOnceWhateverTheClockAndTheServerDo) {
   EXPECT_THAT(Places(ann), ElementsAre("53 cohort 1"));
 }
 
+TEST_F(Leaderboards, AWinnerWhoComesLateFindsThePlacesAsTheyWere) {
+  TestClient ann = Player();
+  TestClient bob = Player();
+  ann.Post(100);
+  bob.Post(50);
+  engine::Clock::Advance(weeks(1));
+  EXPECT_THAT(Places(bob), ElementsAre("53 shard 2"));
+
+  engine::Clock::Advance(-weeks(1));
+  TestClient cat = Player();
+  cat.Post(900);
+  engine::Clock::Advance(weeks(9));
+  EXPECT_THAT(Places(cat), ElementsAre("54 shard 1", "54 region 1", "54 cohort 1"));
+  EXPECT_THAT(Places(ann), ElementsAre("53 shard 1", "53 region 1", "53 cohort 1"));
+}
+
 }  // namespace

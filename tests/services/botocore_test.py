@@ -110,10 +110,12 @@ class ServicesTest(unittest.TestCase):
         reply = self.post(path, request.data, dict(request.headers))
         self.assertEqual(reply["payload"]["leaderboards"][1]["division"], "South America")
 
-    def test_an_oversized_chunked_body_is_refused(self):
+    def test_an_oversized_body_is_refused(self):
         self.start()
-        reply = self.post("/", (b" " * 2**20 for _ in range(6)), {})
-        self.assertEqual(reply["__type"], "RequestEntityTooLargeException")
+        chunked = (b" " * 2**20 for _ in range(6))
+        more_than_is_read = b" " * (2**24 + 1)
+        for body in chunked, more_than_is_read:
+            self.assertEqual(self.post("/", body, {})["__type"], "RequestEntityTooLargeException")
 
     def test_plain_http_has_one_port_of_one_interface_to_itself(self):
         self.start()

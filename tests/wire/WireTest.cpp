@@ -62,6 +62,20 @@ TEST_F(Signing, MatchesTheStandardsVectorForAPost) {
             "Signature=5da7c1a2acd57cee7505fc6676e4e544621c30862966e37dddb68e92efbe5d6b");
 }
 
+// The expected signature is what botocore 1.29 computes for this request, keys and time.
+TEST_F(Signing, MatchesBotocoreForAnEncodedPathAndQuery) {
+  keys.sessionToken = "token";
+  HttpRequest request{"POST",
+                      "https://a.test:8443/pools/us-east-1%3Aab/records?next=a%2Fb&last=3",
+                      {{"Content-Type", " a  b "}},
+                      R"({"n":"É"})"};
+  SigV4::Sign(request, keys, scope);
+  EXPECT_EQ(HeaderValue(request.headers, "Authorization"),
+            "AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20150830/us-east-1/service/aws4_request, "
+            "SignedHeaders=content-type;host;x-amz-date;x-amz-security-token, "
+            "Signature=d3418f031496ff3aae4cf61f33a0be13afcd466309b2ef1ad94034a2e3ddb060");
+}
+
 TEST_F(Signing, AnyChangeBreaksTheSignature) {
   keys.sessionToken = "token";
   HttpRequest request{"POST", "https://a.test/b%3Ac?y=2&x=1", {{"Content-Type", "a"}}, "body"};

@@ -19,6 +19,7 @@ class ModelInstance : public Component {
 
  private:
   void Assemble() override;
+  bool IsFixedByAssembly() const override { return true; }
 
   std::shared_ptr<Model> _model;
   Replacements _replacements;

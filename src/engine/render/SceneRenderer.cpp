@@ -88,6 +88,18 @@ void EndView() {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// A camera that clears its target hides whatever the earlier ones drew there.
+std::vector<Camera*> Uncovered(const std::vector<Camera*>& inOrder) {
+  std::vector<Camera*> seen;
+  for (Camera* camera : inOrder) {
+    if (camera->clear != CameraClear::Nothing) {
+      std::erase_if(seen, [&](const Camera* earlier) { return earlier->target == camera->target; });
+    }
+    seen.push_back(camera);
+  }
+  return seen;
+}
+
 }  // namespace
 
 SceneRenderer& SceneRenderer::Current() { return World::Current().Get<SceneRenderer>(); }
@@ -96,6 +108,7 @@ void SceneRenderer::Draw(const Surface& surface) {
   std::vector<Camera*> inOrder = cameras;
   std::stable_sort(inOrder.begin(), inOrder.end(),
                    [](const Camera* a, const Camera* b) { return a->order < b->order; });
+  inOrder = Uncovered(inOrder);
   const auto drawAll = [&] {
     bool isCurrent = true;
     for (const Camera* camera : inOrder) {

@@ -72,6 +72,8 @@ class Component : public Referable {
   // When read from a file, once its plain fields are set and before the object's children and any
   // references are: the place to build child objects. A copy gets them by copying instead.
   virtual void Assemble() {}
+  // Whether its fields matter only to Assemble, so that setting one later would change nothing.
+  virtual bool IsFixedByAssembly() const { return false; }
   // When the bake checks a finished prefab or scene. Throws to say what is wrong.
   virtual void Validate() const {}
 

@@ -119,6 +119,9 @@ void ObjectBuilder::ApplyComponent(const std::string& key, const JsonView& field
   }
   Described* described = isNew ? nullptr : FindDescribed(*component);
   if (!described) described = &_described.emplace_back(Described{component, fields, {}, !isNew});
+  if (described->isAssembled && component->IsFixedByAssembly()) {
+    fields.Fail("it is built already: change the objects that it has made instead");
+  }
   described->source = fields;
 
   for (const auto& [fieldName, value] : fields.Members()) {

@@ -1,6 +1,6 @@
 #include "platform/desktop/CurlThread.h"
 
-#include <csignal>
+#include "platform/wire/BrokenPipe.h"
 
 namespace platform {
 namespace {
@@ -8,14 +8,6 @@ namespace {
 // An abort is noticed within the first; a new request ends either wait at once.
 constexpr int BusyPollMs = 100;
 constexpr int IdlePollMs = 60'000;
-
-// A write to a connection that the server has closed must fail, not end the game.
-void BlockBrokenPipeSignal() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
 
 }  // namespace
 

@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 using Cause = DatabaseError::Cause;
 
 constexpr int BusyTimeoutMs = 10'000;
+// Even reading needs room on the disk, for the index of the log. This layer of SQLite's keeps that
+// index in memory, at the price of shutting other processes out.
+constexpr const char* OneProcessFileSystem = "unix-excl";
 
 Cause CauseOf(int result, int systemError) {
   // SQLite calls only ENOSPC "full", but to the player a quota is the same thing.
@@ -62,8 +65,19 @@ void Database::Open(const fs::path& file, const std::string& schema) {
   } catch (const std::system_error& error) {
     throw DatabaseError(CauseOf(SQLITE_IOERR, error.code().value()), error.what());
   }
+  try {
+    Connect(file, schema, /*fileSystem=*/nullptr);
+  } catch (const DatabaseError& error) {
+    if (error.cause != Cause::Full) throw;
+    Connect(file, schema, OneProcessFileSystem);
+  }
+}
+
+void Database::Connect(const fs::path& file, const std::string& schema, const char* fileSystem) {
+  _statements.clear();
+  _connection.reset();
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, fileSystem);
   _connection.reset(connection);
   Check(result);
   sqlite3_busy_timeout(connection, BusyTimeoutMs);

@@ -76,6 +76,8 @@ class Database {
   };
 
   void Open(const std::filesystem::path& file, const std::string& schema);
+  void Connect(const std::filesystem::path& file, const std::string& schema,
+               const char* fileSystem);
   sqlite3_stmt* Prepare(std::string_view sql, Parameters parameters);
   void Check(int result) const;
 

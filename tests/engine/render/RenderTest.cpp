@@ -38,6 +38,13 @@ TEST_F(RenderTest, ACameraDrawsOnlyFrontsThatAreInViewAndOnItsLayers) {
   EXPECT_EQ(RenderStats::Current().drawCalls, 2);
 }
 
+TEST_F(RenderTest, ACameraThatALaterOneCoversCostsNothing) {
+  Show({0, 0, 4}, Colors::White);
+  Instantiate(camera)->Get<Camera>()->order = camera->order + 1;
+  painter.PaintOffscreen();
+  EXPECT_EQ(RenderStats::Current().drawCalls, 1);
+}
+
 TEST_F(RenderTest, WhatIsSeeThroughIsLaidOnFromFarToNearAndALaterCameraOverAll) {
   Show({0, 0, 2}, {1, 0, 0, 0.5f}, AlphaMode::Blend);
   Show({0, 0, 3}, {0, 1, 0, 0.5f}, AlphaMode::Blend);
@@ -89,6 +96,12 @@ TEST_F(RenderTest, ChangingOneRenderersMaterialLeavesItsCopiesAlone) {
   const auto copy = Instantiate(original);
   copy->Get<MeshRenderer>()->OwnMaterial().color = Colors::Grey;
   EXPECT_EQ(original->Get<MeshRenderer>()->SharedMaterial()->color, Colors::White);
+}
+
+TEST_F(RenderTest, AChangeToAModelThatIsBuiltAlreadyIsRefusedRatherThanLost) {
+  EXPECT_THAT(
+      [] { Make(R"({"prefab": "Prefabs/World/FlagBoard", "ModelInstance": {"shadows": "on"}})"); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr("built already")));
 }
 
 TEST_F(RenderTest, ADamagedModelIsRefusedByName) {

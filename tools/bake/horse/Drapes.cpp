@@ -170,7 +170,12 @@ Piece DrapeCloth(const JsonView& description, const Body& body, float detail) {
     for (int row = 0; row < rows; ++row) {
       const float down = std::pow(Fraction(row, rows), 1.3f);
       const Vec3 direction{std::sin(down * hemAngle), std::cos(down * hemAngle), 0};
-      const Vec3 point = Land(body.Field(), centre, direction, description.Get<float>("lift"));
+      Vec3 point = Land(body.Field(), centre, direction, description.Get<float>("lift"));
+      // A cloth that no girth holds falls straight from where the body is widest.
+      if (description.Get("hangs", false) && row > 0 && point.y < centreY + HalfGirth / 2) {
+        point.x = std::max(point.x, right.vertices.back().position.x);
+        point.y = centreY + HalfGirth / std::tan(down * hemAngle);
+      }
       right.vertices.push_back({.position = point,
                                 .normal = body.Field().Normal(point, 0.05f),
                                 .uv = {along / 2, down},

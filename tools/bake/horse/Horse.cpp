@@ -103,16 +103,25 @@ class Outfitter {
   std::vector<DistanceField> _solids;
 };
 
-// Creases are darkened, which is what draws the muscles.
-Piece ShadedBody(const Body& body, const Outfitter& outfitter, const JsonView& shading) {
+// Creases are darkened, which is what draws the muscles. With less `muscle` the light also glides
+// over them, as it does over a foal's.
+Piece ShadedBody(const Body& body, const Outfitter& outfitter, const JsonView& shading,
+                 float muscle) {
+  constexpr float SoftReach = 0.07f;
   const Vec2 range = shading.Get<Vec2>("creaseRange");
   Piece mesh = body.Mesh();
   outfitter.Occlude(mesh, shading.Get<float>("darkest"));
   for (Vertex& vertex : mesh.vertices) {
     const float curvature =
         body.Field().Curvature(vertex.position, shading.Get<float>("creaseReach"));
-    vertex.openness *= glm::mix(shading.Get<float>("creaseDarkness"), 1.f,
-                                SmoothStep(range.x, range.y, curvature));
+    const float crease = muscle * SmoothStep(range.y, range.x, curvature);
+    vertex.openness *= glm::mix(1.f, shading.Get<float>("creaseDarkness"), crease);
+
+    const float onTrunk =
+        SmoothStep(0.8f, 1, vertex.position.y) * SmoothStep(1.25f, 1.1f, vertex.position.z);
+    vertex.normal = Unit(glm::mix(vertex.normal, body.Field().Normal(vertex.position, SoftReach),
+                                  (1 - muscle) * onTrunk));
+    vertex.gloss *= (1 + muscle) / 2;
   }
   return mesh;
 }
@@ -137,7 +146,7 @@ std::map<std::string, Piece> MakePieces(Job& job, const JsonView& model, const S
   const float detail = model.Get<float>("detail");
   Outfitter outfitter(body, job.ReadJson(Folder + "finishes.json"), detail);
   std::map<std::string, Piece> pieces{
-      {"Coat", ShadedBody(body, outfitter, description["shading"])}};
+      {"Coat", ShadedBody(body, outfitter, description["shading"], model.Get("muscle", 1.f))}};
 
   // The pieces of one file shade each other, and are shown or hidden together.
   for (const std::string& file : model["pieces"].AsList<std::string>()) {

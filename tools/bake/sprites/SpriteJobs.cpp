@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> Code{"core", "sprites", "svg"};
+const fs::path FlagFolder = "/usr/share/iso-flags-png-320x240";
 
 void BakeAtlas(Job& job, const std::string& name) {
   AtlasBuilder atlas;
@@ -19,18 +20,34 @@ void BakeAtlas(Job& job, const std::string& name) {
   atlas.Write(job, name);
 }
 
+engine::Image ReadFlag(Job& job, const fs::path& file) {
+  return engine::Image::Decode(job.Read(FlagFolder / file), (FlagFolder / file).string());
+}
+
 // A flag's sprite is named by its country's code in lower case.
 void BakeFlags(Job& job) {
-  const fs::path folder = "/usr/share/iso-flags-png-320x240";
   constexpr int Reduction = 4;
   constexpr float PixelsPerUnit = 1.25f;
   AtlasBuilder atlas;
-  for (const fs::path file : job.List(folder)) {
+  for (const fs::path file : job.List(FlagFolder)) {
     if (file.stem().string().size() != 2) continue;
-    const auto flag = engine::Image::Decode(job.Read(folder / file), (folder / file).string());
-    atlas.Add(file.stem(), Shrunk(flag, Reduction), PixelsPerUnit);
+    atlas.Add(file.stem(), Shrunk(ReadFlag(job, file), Reduction), PixelsPerUnit);
   }
   atlas.Write(job, "Flags");
+}
+
+// The championships' flags, for the boards beside the track. These are opaque, so the clear margin
+// and the rounded corners are cut off.
+void BakeCountries(Job& job) {
+  constexpr int Margin = 32;
+  for (const auto& [country, code] : job.ReadJson("art/countries.json").Members()) {
+    const engine::Image flag = ReadFlag(job, code.As<std::string>() + ".png");
+    engine::Image cloth(flag.Width() - 2 * Margin, flag.Height() - 2 * Margin);
+    for (int y = 0; y < cloth.Height(); ++y) {
+      for (int x = 0; x < cloth.Width(); ++x) cloth.At(x, y) = flag.At(Margin + x, Margin + y);
+    }
+    job.WritePng("UI/countries/" + country + ".png", cloth);
+  }
 }
 
 }  // namespace
@@ -54,6 +71,7 @@ void AddSpriteJobs(Bakery& bakery) {
                [name](Job& job) { BakePictures(job, "art/pictures/" + name, "Pictures/" + name); });
   }
   bakery.Add("sprites/Flags", Code, BakeFlags);
+  bakery.Add("pictures/countries", Code, BakeCountries);
 }
 
 }  // namespace bake
