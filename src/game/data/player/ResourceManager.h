@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "game/Engine.h"
+#include "game/data/player/Resource.h"
+#include "game/foundation/core/OwnedAction.h"
 #include "game/foundation/core/WDBehaviour.h"
 #include "game/foundation/localisation/LocalizationKey.h"
 #include "game/foundation/localisation/LocalizedString.h"
@@ -48,6 +50,13 @@ class ResourceManager : public WDBehaviour {
   };
 
   static inline Ref<ResourceManager> Instance;
+
+  // After every change of cash, horseshoes, tokens or energy; the HUD refreshes on it.
+  static inline Signal<> OnBalancesChanged;
+  // A player who is short of something has asked for that currency's shop.
+  static inline Signal<Text> OnShopRequested;
+  // Or for a video: what it earns, its placement, and what to call when it has been watched.
+  static inline Signal<const ResourceList&, Text, const OwnedAction&> OnVideoRequested;
 
   static void Describe(Schema<ResourceManager>& schema);
 
@@ -91,6 +100,5 @@ class ResourceManager : public WDBehaviour {
   void ResourceManagerGoToPremiumShop();
   void WatchToEarn();
 
-  Owner _checkOwner;
-  Action _onCheckSuccess;
+  OwnedAction _onCheckSuccess;
 };
