@@ -7,6 +7,8 @@
 #include "game/data/horses/PremiumHorse.h"
 #include "game/data/static/CollectibleType.h"
 
+enum class CollectibleClass { Basic, Silver, Gold, Platinum, Legendary };
+
 struct Collectible {
   std::string Id;
   std::string LocKey;
