@@ -5,30 +5,16 @@
 
 #include "drive/Arguments.h"
 #include "engine/base/Files.h"
-#include "engine/base/Strings.h"
+#include "game/data/save/CognitoStorageStrategy.h"
 #include "platform/Platform.h"
 #include "platform/cloud/RecordStore.h"
 #include "platform/desktop/FolderLock.h"
-#include "platform/wire/Digest.h"
 
 namespace drive::StoredSave {
 namespace {
 
 using engine::Json;
-
-constexpr const char* DatasetName = "userdata";
-constexpr const char* RecordKey = "json";
-
-size_t Utf16Length(std::string_view text) {
-  size_t length = 0;
-  for (const unsigned char byte : text) length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-  return length;
-}
-
-std::string HashOf(const std::string& text) {
-  return engine::ToUpperAscii(
-      platform::ToHex(platform::Sha1(text + std::to_string(Utf16Length(text)))));
-}
+using Store = Stallory::Storage::CognitoStorageStrategy;
 
 }  // namespace
 
@@ -37,12 +23,12 @@ void Install(const std::filesystem::path& file, const std::filesystem::path& dat
   const platform::DataFolder folder(dataFolder);
   const platform::FolderLock lock(folder);
   platform::RecordStore store(folder);
-  if (store.Find(DatasetName, RecordKey)) throw Failure("--save needs a data folder with no save");
-  store.Put(DatasetName, {{RecordKey, text}, {"hash", HashOf(text)}, {"version", "1"}});
+  if (store.Find(Store::DataSetName, Store::JsonKey)) throw Failure("--save needs a data folder with no save");
+  store.Put(Store::DataSetName, {{Store::JsonKey, text}, {Store::HashKey, Store::ComputeHash(text)}, {Store::VersionKey, Store::Version}});
 }
 
 Json Read() {
-  const auto text = platform::Current().Sync().OpenOrCreateDataset(DatasetName)->Get(RecordKey);
+  const auto text = platform::Current().Sync().OpenOrCreateDataset(Store::DataSetName)->Get(Store::JsonKey);
   if (!text) throw Failure("nothing has been saved");
   Json record = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (record.is_discarded()) throw Failure("the stored save is not JSON");

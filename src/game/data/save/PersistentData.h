@@ -3,6 +3,7 @@
 // stored record back into them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -68,8 +69,11 @@ class PersistentData : public WDBehaviour {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
+  CognitoStorageStrategy& Store() const;
+  std::vector<RecordWriter*> LivingWriters() const;
   void OnDataSync(bool success);
-  void SaveIfDirty();
+  bool ShouldReadStoredRecord() const;
+  bool MaySave() const;
   void Save(bool sync);
   MainRecord Collect() const;
   // Answers whether it could; if not, one of the two failure events has been raised.
