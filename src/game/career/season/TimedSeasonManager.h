@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/economy/widgets/SpecialEventGraphic.h"
-#include "game/foundation/core/DateTime.h"
+#include "game/foundation/core/TimeSpan.h"
 #include "game/foundation/localisation/LocalizedString.h"
 
 class Mission;
@@ -23,7 +23,7 @@ class TimedSeasonManager {
   static Status GetSeasonStatus();
   static void BeginSeason();
   // Negative once it is over.
-  static Wendrel::Utils::TimeSpan TimeRemainingUntilEventExpiration();
+  static TimeSpan TimeRemainingUntilEventExpiration();
 
   // Takes the index of the race that has just been won.
   static void CheckCompletedRaceIndexForAwards(int raceIdx);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/Engine.h"
-#include "game/foundation/core/DateTime.h"
+#include "game/foundation/core/TimeSpan.h"
 
 class TimedEnergyManager : public Component {
  public:
@@ -14,7 +14,7 @@ class TimedEnergyManager : public Component {
   void AddEnergy(int energy);
 
   // Restarts the interval when the clock has been changed under it.
-  Wendrel::Utils::TimeSpan GetSpanUntilNextRecharge();
+  TimeSpan GetSpanUntilNextRecharge();
   // As in "9m 5s".
   std::string GetTimeStringUntilNextRecharge();
   // In whole intervals: the part of the running one that has passed is not taken off.
@@ -28,5 +28,5 @@ class TimedEnergyManager : public Component {
   void Check();
   Routine DelayedEnergyAdd(int energy);
 
-  Wendrel::Utils::TimeSpan _curSessionTimeSinceEnergyFill{};
+  TimeSpan _curSessionTimeSinceEnergyFill;
 };

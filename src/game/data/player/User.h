@@ -2,6 +2,7 @@
 // the save dirty, also when the value stays the same.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,7 +24,7 @@ class User {
   // The season ends in this year for as long as the player has not started it.
   static constexpr int SeasonNotStartedYear = 2100;
 
-  User();
+  explicit User(bool skipsTutorial = false);
 
   void HandleUpdate(bool forceSync);
   void WriteRecord(MainRecord& mainRecord) const;
@@ -206,7 +207,7 @@ class User {
   Date _lastBonusDate = Date::Now();
   Date _lastEnergyFill = Date::Now();
   Date _lastCrownBoxClaimDate = Date::Yesterday();
-  Date _timedSeasonOneFinishDate = Date(SeasonNotStartedYear, 1, 1);
+  Date _timedSeasonOneFinishDate = Date::Instant(std::chrono::sys_days(std::chrono::year(SeasonNotStartedYear) / 1 / 1));
   float _elapsedGameTime = 0;
   int _consecutiveDaysPlayed = 1;
 

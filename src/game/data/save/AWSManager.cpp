@@ -7,7 +7,7 @@
 
 namespace {
 
-const Wendrel::Logger logger("AWSManager");
+Wendrel::Logger logger("AWSManager");
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 using platform::CloudError;
 using platform::Dataset;
 
-const Wendrel::Logger logger("CognitoStorageStrategy");
+Wendrel::Logger logger("CognitoStorageStrategy");
 
 size_t Utf16Length(std::string_view text) {
   size_t length = 0;

@@ -16,7 +16,7 @@
 namespace Stallory::Storage {
 namespace {
 
-const Wendrel::Logger logger("PersistentData");
+Wendrel::Logger logger("PersistentData");
 
 std::string TypeName(const RecordWriter& writer) {
   const char* mangled = typeid(writer).name();

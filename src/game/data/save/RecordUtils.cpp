@@ -70,5 +70,5 @@ RecordUtils::List RecordUtils::GetValueOrDefault(const std::optional<List>& list
 }
 
 RecordUtils::Text RecordUtils::Serialize(const std::optional<DateTime>& dt) {
-  return dt ? Text(dt->ToString("u")) : std::nullopt;
+  return dt ? Text(dt->ToString()) : std::nullopt;
 }

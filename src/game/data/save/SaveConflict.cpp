@@ -11,7 +11,7 @@ namespace {
 
 using platform::SyncConflict;
 
-const Wendrel::Logger logger("CognitoStorageStrategy");
+Wendrel::Logger logger("CognitoStorageStrategy");
 
 enum class Verdict { OnlyLocalReadable, OnlyRemoteReadable, NewIdentity, LocalProgress, Counts };
 
