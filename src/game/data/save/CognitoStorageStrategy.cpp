@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Strings.h"
 #include "game/data/save/RecordJson.h"
 #include "game/data/save/SaveConflict.h"
 #include "game/foundation/core/Logger.h"
-#include "platform/wire/Digest.h"
+#include "game/foundation/core/TextHash.h"
 
 namespace Stallory::Storage {
 namespace {
@@ -15,13 +14,6 @@ using platform::CloudError;
 using platform::Dataset;
 
 Wendrel::Logger logger("CognitoStorageStrategy");
-
-size_t Utf16Length(std::string_view text) {
-  size_t length = 0;
-  // Four bytes make a surrogate pair, and continuation bytes add nothing.
-  for (const unsigned char byte : text) length += byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80;
-  return length;
-}
 
 bool Mentions(const CloudError& error, std::string_view text) {
   return std::string_view(error.what()).find(text) != std::string_view::npos;
@@ -55,7 +47,7 @@ bool ReportFailure(const CloudError& error) {
 }  // namespace
 
 std::string CognitoStorageStrategy::ComputeHash(std::string_view s) {
-  return ToUpperAscii(platform::ToHex(platform::Sha1(fmt::format("{}{}", s, Utf16Length(s)))));
+  return TextHash({s});
 }
 
 CognitoStorageStrategy::CognitoStorageStrategy(platform::CloudSync& syncManager,

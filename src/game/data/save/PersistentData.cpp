@@ -1,29 +1,18 @@
 #include "game/data/save/PersistentData.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
 #include <fmt/format.h>
 
 #include "engine/scene/Schema.h"
 #include "game/data/save/CognitoStorageStrategy.h"
 #include "game/data/save/PlayerPrefKeys.h"
 #include "game/foundation/core/Logger.h"
+#include "game/foundation/core/TypeName.h"
 #include "platform/Platform.h"
 
 namespace Stallory::Storage {
 namespace {
 
 Wendrel::Logger logger("PersistentData");
-
-std::string TypeName(const RecordWriter& writer) {
-  const char* mangled = typeid(writer).name();
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-  return name ? name.get() : mangled;
-}
 
 // "User::HandleUpdate", out of "void User::HandleUpdate(bool)".
 std::string_view MethodName(const std::source_location& caller) {
@@ -53,7 +42,7 @@ void PersistentData::RegisterRecordWriter(const std::shared_ptr<RecordWriter>& w
 }
 
 void PersistentData::AddWriter(RecordWriter& writer, std::function<bool()> isAlive) {
-  logger.Debug("Registering record writer: " + TypeName(writer));
+  logger.Debug("Registering record writer: " + TypeName(typeid(writer)));
   Instance->_recordWriters.push_back({&writer, std::move(isAlive)});
 }
 
@@ -203,7 +192,7 @@ void PersistentData::Distribute(const MainRecord& record) {
     for (RecordWriter* writer : LivingWriters()) {
       writer->ReadRecord(record);
       if (std::exchange(_isDirty, false)) {
-        logger.Warning(TypeName(*writer) + " set the dirty flag during ReadRecord.  Ignoring.");
+        logger.Warning(TypeName(typeid(*writer)) + " set the dirty flag during ReadRecord.  Ignoring.");
       }
     }
   } catch (...) {
