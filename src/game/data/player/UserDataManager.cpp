@@ -62,7 +62,7 @@ void UserDataManager::WriteRecord(MainRecord& record) { userData->WriteRecord(re
 
 void UserDataManager::ReadRecord(const MainRecord& record) {
   userData->ReadRecord(record);
-  if (ResourceManager::Instance) ResourceManager::Instance->UpdateHud();
+  ResourceManager::UpdateHud();
 }
 
 void UserDataManager::CompleteActiveMission() {
