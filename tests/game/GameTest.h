@@ -1,5 +1,5 @@
 // A fixture with the game's managers, brought up in start-up's order on a virtual clock, and a
-// player whose save has been read. There is no screen.
+// player whose save has been read. There is no screen, and the configuration is the built-in one.
 #pragma once
 
 #include <chrono>
@@ -83,6 +83,7 @@ class GameTest : public PlatformTest {
     Instantiate(Prefab::Load("Prefabs/AudioManager"), startUp);
     iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
     GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::Path));
+    AudioManager::instance->ConfigureClips(Assets::Get<AudioManagerConfig>("Data/audiomanagerconfig"));
     RegionDataManager::Initialize(GameData::GetMissionData());
     UpgradeManager::Initialize(GameData::GetUpgradeData());
     HorseTypeManager::Initialize();
