@@ -83,7 +83,7 @@ class GameTest : public PlatformTest {
     Instantiate(Prefab::Load("Prefabs/AudioManager"), startUp);
     iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
     GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::Path));
-    AudioManager::instance->ConfigureClips(Assets::Get<AudioManagerConfig>("Data/audiomanagerconfig"));
+    AudioManager::instance->ConfigureClips(Assets::Get<AudioManagerConfig>(AudioManagerConfig::AssetPath));
     RegionDataManager::Initialize(GameData::GetMissionData());
     UpgradeManager::Initialize(GameData::GetUpgradeData());
     HorseTypeManager::Initialize();

@@ -76,7 +76,7 @@ class Writer {
     requires std::is_class_v<Record>
   void Put(const Record& record) {
     text += '{';
-    ForEachField(record, [this](const char* name, const auto& value) { PutMember(name, value); });
+    ForEachField(record, [&](const char* name, const auto& value) { PutMember(name, value); });
     text += '}';
   }
 
@@ -152,7 +152,7 @@ class Reader {
     requires std::is_class_v<Record>
   void Take(Record& record) const {
     Require(_json.is_object(), "an object");
-    ForEachField(record, [this](const char* name, auto& field) {
+    ForEachField(record, [&](const char* name, auto& field) {
       const auto value = _json.find(name);
       if (value != _json.end() && !value->is_null()) Below(*value, name).Take(field);
     });
