@@ -94,7 +94,7 @@ class SaveService : protected WithTestCloud, public PlatformTest {
     SaveOnTablet(RecordJson::Write(Stable::Record(progress, cash)));
   }
 
-  Ref<Object> startUp = Object::Create("Bootstrap");
+  engine::Ref<Object> startUp = Object::Create("Bootstrap");
   std::shared_ptr<Stable> stable = std::make_shared<Stable>();
   Saver::Events events;
   std::optional<platform::HttpResponse> refusal;
