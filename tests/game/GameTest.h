@@ -44,7 +44,9 @@ class GameTest : public PlatformTest {
 
   static User& Player() { return *UserDataManager::Instance->userData; }
   static WDRuntimeVars& Variables() { return WDRuntime::Instance->Variables; }
-  std::string StoredJson() { return device->Sync().OpenOrCreateDataset("userdata")->Get("json").value(); }
+  std::string StoredJson() {
+    return device->Sync().OpenOrCreateDataset("userdata")->Get("json").value();
+  }
 
   // Saves what is dirty, synchronises and reads the save back.
   void Synchronize() {
@@ -83,7 +85,8 @@ class GameTest : public PlatformTest {
     Instantiate(Prefab::Load("Prefabs/AudioManager"), startUp);
     iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
     GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::Path));
-    AudioManager::instance->ConfigureClips(Assets::Get<AudioManagerConfig>(AudioManagerConfig::AssetPath));
+    AudioManager::instance->ConfigureClips(
+        Assets::Get<AudioManagerConfig>(AudioManagerConfig::AssetPath));
     RegionDataManager::Initialize(GameData::GetMissionData());
     UpgradeManager::Initialize(GameData::GetUpgradeData());
     HorseTypeManager::Initialize();

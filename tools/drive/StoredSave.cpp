@@ -23,12 +23,16 @@ void Install(const std::filesystem::path& file, const std::filesystem::path& dat
   const platform::DataFolder folder(dataFolder);
   const platform::FolderLock lock(folder);
   platform::RecordStore store(folder);
-  if (store.Find(Store::DataSetName, Store::JsonKey)) throw Failure("--save needs a data folder with no save");
-  store.Put(Store::DataSetName, {{Store::JsonKey, text}, {Store::HashKey, Store::ComputeHash(text)}, {Store::VersionKey, Store::Version}});
+  if (store.Find(Store::DataSetName, Store::JsonKey))
+    throw Failure("--save needs a data folder with no save");
+  store.Put(Store::DataSetName, {{Store::JsonKey, text},
+                                 {Store::HashKey, Store::ComputeHash(text)},
+                                 {Store::VersionKey, Store::Version}});
 }
 
 Json Read() {
-  const auto text = platform::Current().Sync().OpenOrCreateDataset(Store::DataSetName)->Get(Store::JsonKey);
+  const auto text =
+      platform::Current().Sync().OpenOrCreateDataset(Store::DataSetName)->Get(Store::JsonKey);
   if (!text) throw Failure("nothing has been saved");
   Json record = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (record.is_discarded()) throw Failure("the stored save is not JSON");

@@ -113,10 +113,10 @@ TEST(SaveConflicts, GoByReadabilityThenIdentityThenProgressThenSyncCount) {
            {"{broken", progress(1), 6, false, true},
            {"{broken", "[torn", 4, false, true}}) {
     SCOPED_TRACE(c.local.value_or("") + " against " + c.remote.value_or(""));
-    const auto resolution = SaveConflict::Resolve(
-        {{{"hash", "here", c.localCount}, {"hash", "there", 5}},
-         {{"json", c.local, c.localCount}, {"json", c.remote, 5}}},
-        c.identityChanged);
+    const auto resolution =
+        SaveConflict::Resolve({{{"hash", "here", c.localCount}, {"hash", "there", 5}},
+                               {{"json", c.local, c.localCount}, {"json", c.remote, 5}}},
+                              c.identityChanged);
     EXPECT_EQ(resolution.favorsRemote, c.remoteWins);
     EXPECT_EQ(resolution.chosen.at(0).value, c.remoteWins ? "there" : "here");
     EXPECT_EQ(resolution.chosen.at(1).value, c.remoteWins ? c.remote : c.local);

@@ -53,12 +53,14 @@ class SaveService : protected WithTestCloud, public PlatformTest {
     PersistentData::OnSynchronize.Subscribe(startUp, [this] { events.push_back("synchronised"); });
     PersistentData::OnReadCorruptData.Subscribe(startUp,
                                                 [this](auto&) { events.push_back("corrupt"); });
-    PersistentData::OnIncompatibleGameSave.Subscribe(startUp, [this] { events.push_back("newer"); });
+    PersistentData::OnIncompatibleGameSave.Subscribe(startUp,
+                                                     [this] { events.push_back("newer"); });
     CognitoStorageStrategy::OnDiskFull.Subscribe(startUp, [this] { events.push_back("full"); });
   }
 
   void Initialize(const std::optional<std::string>& account = {}) {
-    AWSManager::Instance->Initialize(account ? std::optional(cloud.google.Token(*account)) : account);
+    AWSManager::Instance->Initialize(account ? std::optional(cloud.google.Token(*account))
+                                             : account);
     PersistentData::Initialize(*AWSManager::Instance->syncManager);
   }
   // Leaves the first save in the cloud too.
@@ -77,11 +79,14 @@ class SaveService : protected WithTestCloud, public PlatformTest {
     return Settle();
   }
 
-  std::shared_ptr<platform::Dataset> Stored() { return device->Sync().OpenOrCreateDataset("userdata"); }
+  std::shared_ptr<platform::Dataset> Stored() {
+    return device->Sync().OpenOrCreateDataset("userdata");
+  }
   uint32_t StoredCash() { return *RecordJson::Read(Stored()->Get("json").value()).user->cash; }
   static void Put(platform::Dataset& dataset, const std::string& json, const char* version = "1") {
-    dataset.PutAll(
-        {{"json", json}, {"hash", CognitoStorageStrategy::ComputeHash(json)}, {"version", version}});
+    dataset.PutAll({{"json", json},
+                    {"hash", CognitoStorageStrategy::ComputeHash(json)},
+                    {"version", version}});
   }
   // Ann's other device takes what the cloud has, and then saves this.
   void SaveOnTablet(const std::string& json) {
@@ -111,9 +116,10 @@ TEST_F(SaveService, IgnoresChangesUntilTheFirstReadAndThenStoresTheDefaults) {
   stable->Earn(5);
   RunFrames(2);
   EXPECT_FALSE(Stored()->Get("json"));
-  EXPECT_THAT(log.Take(),
-              ElementsAre(EndsWith("Stable::Earn before initialization.  Ignoring."),
-                          EndsWith("Stable::Earn before first read but after initialization.  Ignoring.")));
+  EXPECT_THAT(
+      log.Take(),
+      ElementsAre(EndsWith("Stable::Earn before initialization.  Ignoring."),
+                  EndsWith("Stable::Earn before first read but after initialization.  Ignoring.")));
 
   EXPECT_THAT(Sync(), ElementsAre("synchronised"));
   EXPECT_EQ(StoredCash(), 10);
@@ -126,7 +132,8 @@ TEST_F(SaveService, IgnoresChangesUntilTheFirstReadAndThenStoresTheDefaults) {
   Sync();
   RunFrames(1);
   EXPECT_EQ(stable->writes, 0);
-  EXPECT_THAT(log.Take(), ElementsAre(EndsWith("Stable set the dirty flag during ReadRecord.  Ignoring.")));
+  EXPECT_THAT(log.Take(),
+              ElementsAre(EndsWith("Stable set the dirty flag during ReadRecord.  Ignoring.")));
 }
 
 TEST_F(SaveService, SavesOnceForAllChangesAndNeverDuringARace) {
@@ -249,10 +256,8 @@ TEST_F(SaveService, ChangesThatWaitGiveWayOnlyToAtLeastAsMuchProgress) {
     uint32_t cash;
   };
   constexpr uint32_t Here = 1, There = 2;
-  for (const Case& c : std::vector<Case>{{5, 4, true, Here},
-                                         {6, 6, true, There},
-                                         {8, 7, false, Here},
-                                         {9, 20, false, There}}) {
+  for (const Case& c : std::vector<Case>{
+           {5, 4, true, Here}, {6, 6, true, There}, {8, 7, false, Here}, {9, 20, false, There}}) {
     SaveOnTablet(c.there, There);
     stable->progress = c.here;
     stable->cash = 0;

@@ -207,7 +207,8 @@ class User {
   Date _lastBonusDate = Date::Now();
   Date _lastEnergyFill = Date::Now();
   Date _lastCrownBoxClaimDate = Date::Yesterday();
-  Date _timedSeasonOneFinishDate = Date::Instant(std::chrono::sys_days(std::chrono::year(SeasonNotStartedYear) / 1 / 1));
+  Date _timedSeasonOneFinishDate =
+      Date::Instant(std::chrono::sys_days(std::chrono::year(SeasonNotStartedYear) / 1 / 1));
   float _elapsedGameTime = 0;
   int _consecutiveDaysPlayed = 1;
 

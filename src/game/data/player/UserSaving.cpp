@@ -9,7 +9,21 @@
 template <class Self, class Record, class Visitor>
 void User::ForEachSaved(Self& user, Record& record, Visitor visit) {
   visit(user._googleID, record.AppleOrGoogleId);
-  ENGINE_FOR_EACH(VISIT_SAVED, deviceId, age, firstName, lastName, nickName, email, gender, profilePicUrl, cash, premium, energy, xp, seasonal, totalCashPurchased, totalPremiumPurchased, highestIAPSpend, totalIAPSpend, installDate, lastBonusDate, totalMissions, parseObjectId, ownedJockeyParts, equippedJockeyParts, ftuePhaseIndex, gotFreeFacebookStuff, learnedStartMechanic, learnedWhipMechanic, rateVersion, lastEnergyFill, elapsedGameTime, firstTimeEnergyGrant, isFirstTimeOfferAvailable, isFirstTimeEnergyBundleAvailable, isNewUser, hasDeniedAndroidPermissions, latestTargetedOfferTier, dynamicDifficultyFudge, raceCrowns, lastCrownBoxClaimDate, purchasedHorseTextures, unlockedHorseTextures, hasSeenChampionshipModeBootPopup, consecutiveDaysPlayed, adsWatchedToday, wagerAttempts, winStreak, usedCodes, freeSpins, unlockedAwardItems, equippedAwardItems, claimedLiveEventAwards, awardItemUseCounts, timedSeasonOneFinishDate, hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted, lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted, maxTierAtLastAttemptedRace, lastAttemptedRace)
+  ENGINE_FOR_EACH(
+      VISIT_SAVED, deviceId, age, firstName, lastName, nickName, email, gender, profilePicUrl, cash,
+      premium, energy, xp, seasonal, totalCashPurchased, totalPremiumPurchased, highestIAPSpend,
+      totalIAPSpend, installDate, lastBonusDate, totalMissions, parseObjectId, ownedJockeyParts,
+      equippedJockeyParts, ftuePhaseIndex, gotFreeFacebookStuff, learnedStartMechanic,
+      learnedWhipMechanic, rateVersion, lastEnergyFill, elapsedGameTime, firstTimeEnergyGrant,
+      isFirstTimeOfferAvailable, isFirstTimeEnergyBundleAvailable, isNewUser,
+      hasDeniedAndroidPermissions, latestTargetedOfferTier, dynamicDifficultyFudge, raceCrowns,
+      lastCrownBoxClaimDate, purchasedHorseTextures, unlockedHorseTextures,
+      hasSeenChampionshipModeBootPopup, consecutiveDaysPlayed, adsWatchedToday, wagerAttempts,
+      winStreak, usedCodes, freeSpins, unlockedAwardItems, equippedAwardItems,
+      claimedLiveEventAwards, awardItemUseCounts, timedSeasonOneFinishDate,
+      hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted,
+      lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted,
+      maxTierAtLastAttemptedRace, lastAttemptedRace)
 }
 
 void User::WriteRecord(MainRecord& mainRecord) const {
@@ -25,7 +39,8 @@ void User::WriteRecord(MainRecord& mainRecord) const {
 void User::ReadRecord(const MainRecord& mainRecord) {
   if (!mainRecord.user) return;
   ForEachSaved(*this, *mainRecord.user, []<class T>(T& member, const auto& field) {
-    // A text that may be missing is taken as stored, or one account's name would stay on in another.
+    // A text that may be missing is taken as stored, or one account's name would stay on in
+    // another.
     if constexpr (std::is_same_v<T, Text>) {
       member = field;
     } else {

@@ -46,9 +46,7 @@ bool ReportFailure(const CloudError& error) {
 
 }  // namespace
 
-std::string CognitoStorageStrategy::ComputeHash(std::string_view s) {
-  return TextHash({s});
-}
+std::string CognitoStorageStrategy::ComputeHash(std::string_view s) { return TextHash({s}); }
 
 CognitoStorageStrategy::CognitoStorageStrategy(platform::CloudSync& syncManager,
                                                SyncCallback callback)

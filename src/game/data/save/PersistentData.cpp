@@ -192,7 +192,8 @@ void PersistentData::Distribute(const MainRecord& record) {
     for (RecordWriter* writer : LivingWriters()) {
       writer->ReadRecord(record);
       if (std::exchange(_isDirty, false)) {
-        logger.Warning(TypeName(typeid(*writer)) + " set the dirty flag during ReadRecord.  Ignoring.");
+        logger.Warning(TypeName(typeid(*writer)) +
+                       " set the dirty flag during ReadRecord.  Ignoring.");
       }
     }
   } catch (...) {

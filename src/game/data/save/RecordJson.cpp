@@ -18,25 +18,46 @@ using Json = nlohmann::json;
 
 // Each defines a ForEachField that calls `visit` with the name and the value of the fields.
 #define RECORD_FIELD(name) visit(#name, record.name);
-#define RECORD(Type, ...)                                      \
-  template <class Record, class Visitor>                       \
-    requires std::same_as<std::remove_const_t<Record>, Type>   \
-  void ForEachField(Record& record, Visitor visit) {           \
-    ENGINE_FOR_EACH(RECORD_FIELD, __VA_ARGS__)                 \
+#define RECORD(Type, ...)                                    \
+  template <class Record, class Visitor>                     \
+    requires std::same_as<std::remove_const_t<Record>, Type> \
+  void ForEachField(Record& record, Visitor visit) {         \
+    ENGINE_FOR_EACH(RECORD_FIELD, __VA_ARGS__)               \
   }
 
-RECORD(UserRecord, deviceId, AppleOrGoogleId, age, firstName, lastName, nickName, email, gender, profilePicUrl, cash, premium, energy, xp, seasonal, totalCashPurchased, totalPremiumPurchased, highestIAPSpend, totalIAPSpend, installDate, lastBonusDate, totalMissions, parseObjectId, ownedJockeyParts, equippedJockeyParts, ftuePhaseIndex, gotFreeFacebookStuff, learnedStartMechanic, learnedWhipMechanic, rateVersion, lastEnergyFill, elapsedGameTime, firstTimeEnergyGrant, isFirstTimeOfferAvailable, isFirstTimeEnergyBundleAvailable, isNewUser, hasDeniedAndroidPermissions, latestTargetedOfferTier, dynamicDifficultyFudge, raceCrowns, lastCrownBoxClaimDate, purchasedHorseTextures, unlockedHorseTextures, hasSeenChampionshipModeBootPopup, consecutiveDaysPlayed, adsWatchedToday, wagerAttempts, winStreak, usedCodes, freeSpins, unlockedAwardItems, equippedAwardItems, claimedLiveEventAwards, awardItemUseCounts, timedSeasonOneFinishDate, hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted, lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted, maxTierAtLastAttemptedRace, lastAttemptedRace)
-RECORD(HorseStatsRecord, starts, firsts, seconds, thirds, totalEarnings, fastestSprint, fastestFull, horseValue, majorRacesWon, championshipRacesWon)
-RECORD(HorseRecord, name, jockeyname, attr1, attr2, attr3, attr4, attr5, minAttr1, minAttr2, minAttr3, minAttr4, number, jockeycolor, horsecolor, jockeyskin, mane, tail, breed, tier, lifeStage, bornDate, adultDate, maxForm, completedSecretTrainingOne, completedSecretTrainingTwo, totalTrainingSessions, hybridtextureone, hybridtexturetwo, hybridcolormodstring, hybridblendamount, upgradeLevelIndexes, stats)
+RECORD(UserRecord, deviceId, AppleOrGoogleId, age, firstName, lastName, nickName, email, gender,
+       profilePicUrl, cash, premium, energy, xp, seasonal, totalCashPurchased,
+       totalPremiumPurchased, highestIAPSpend, totalIAPSpend, installDate, lastBonusDate,
+       totalMissions, parseObjectId, ownedJockeyParts, equippedJockeyParts, ftuePhaseIndex,
+       gotFreeFacebookStuff, learnedStartMechanic, learnedWhipMechanic, rateVersion, lastEnergyFill,
+       elapsedGameTime, firstTimeEnergyGrant, isFirstTimeOfferAvailable,
+       isFirstTimeEnergyBundleAvailable, isNewUser, hasDeniedAndroidPermissions,
+       latestTargetedOfferTier, dynamicDifficultyFudge, raceCrowns, lastCrownBoxClaimDate,
+       purchasedHorseTextures, unlockedHorseTextures, hasSeenChampionshipModeBootPopup,
+       consecutiveDaysPlayed, adsWatchedToday, wagerAttempts, winStreak, usedCodes, freeSpins,
+       unlockedAwardItems, equippedAwardItems, claimedLiveEventAwards, awardItemUseCounts,
+       timedSeasonOneFinishDate, hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted,
+       lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted,
+       maxTierAtLastAttemptedRace, lastAttemptedRace)
+RECORD(HorseStatsRecord, starts, firsts, seconds, thirds, totalEarnings, fastestSprint, fastestFull,
+       horseValue, majorRacesWon, championshipRacesWon)
+RECORD(HorseRecord, name, jockeyname, attr1, attr2, attr3, attr4, attr5, minAttr1, minAttr2,
+       minAttr3, minAttr4, number, jockeycolor, horsecolor, jockeyskin, mane, tail, breed, tier,
+       lifeStage, bornDate, adultDate, maxForm, completedSecretTrainingOne,
+       completedSecretTrainingTwo, totalTrainingSessions, hybridtextureone, hybridtexturetwo,
+       hybridcolormodstring, hybridblendamount, upgradeLevelIndexes, stats)
 RECORD(UserHorseManagerRecord, activeHorseTier, horses)
-RECORD(RegionRecord, index, curIdxAmateur, curIdxMajor, curIdxTraining, curIdxFTUE, curIdxChampionship, curIdxSeasonal, isLocked, sawDefeatedPopup, sawBreedingPopup, sawChampionshipUnlockedPopup)
+RECORD(RegionRecord, index, curIdxAmateur, curIdxMajor, curIdxTraining, curIdxFTUE,
+       curIdxChampionship, curIdxSeasonal, isLocked, sawDefeatedPopup, sawBreedingPopup,
+       sawChampionshipUnlockedPopup)
 RECORD(RegionDataManagerRecord, currentRegionIdx, regions)
 RECORD(LocalizationRecord, language)
 RECORD(UpgradeRecord, tier, category, completionDate)
 RECORD(UpgradeManagerRecord, inProgressUpgrades, inProgressUpgrades2)
 RECORD(TrainingActivityRecord, completionDate, state, rewards)
 RECORD(TrainingManagerRecord, inProgressTraining)
-RECORD(MainRecord, version, user, horseManagerRecord, regionDataManagerRecord, localization, upgradeManager, trainingManager)
+RECORD(MainRecord, version, user, horseManagerRecord, regionDataManagerRecord, localization,
+       upgradeManager, trainingManager)
 
 class Writer {
  public:
