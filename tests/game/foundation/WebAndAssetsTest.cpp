@@ -55,7 +55,7 @@ TEST_F(WebAndAssetsTest, AnyAnswerThatParsesSucceedsAndOnlyALostOneIsRetried) {
   EXPECT_EQ(Fetch("deep", 0), "failed");
   log.Take();
 
-  device->SetOnline(false);
+  device->Device().SwitchNetwork(false);
   EXPECT_EQ(Fetch("angry", 2), "failed");
   const auto lines = log.Take();
   EXPECT_THAT(lines, Contains(HasSubstr("retries = ")).Times(3));
