@@ -45,6 +45,8 @@ class Helpers : public Component {
   // 0 for whatever is not a number that fits. Blanks around it do no harm.
   static int IntFromString(std::string_view s);
   static float FloatFromString(std::string_view s);
+  // Cut toward zero and held within what an int can be; 0 for what is not a number.
+  static int SafeInt(double value);
 
   // Unlocks the next region if the current one is defeated, and announces it each time.
   static void CheckForRegionUnlock();

@@ -147,6 +147,8 @@ class Horse : public ManagedState {
   bool didInstantFinishFoal = false;
 
  private:
+  using UpgradeLevels = std::map<std::string, int>;
+
   static constexpr int FirstLevel = 1;
   static constexpr float AttributePerTier = 100;
   static constexpr Attributes BaseAttributes{AttributePerTier, AttributePerTier, AttributePerTier,
@@ -155,6 +157,8 @@ class Horse : public ManagedState {
   template <class Self, class Record, class Visitor>
   static void ForEachSaved(Self& horse, Record& record, Visitor visit);
   Attributes MinimumsWithUpgrades(bool onlyBought) const;
+  // One for each category of its tier: the known level, or else the first.
+  void SetUpgradeLevels(const UpgradeLevels& known);
 
   std::string _name = GenerateHorseName();
   std::string _jockeyname = GenerateJockeyName();
@@ -176,6 +180,6 @@ class Horse : public ManagedState {
   int _totalTrainingSessions = 0;
   std::string _hybridtextureone, _hybridtexturetwo, _hybridcolormodstring;
   float _hybridblendamount = 0;
-  std::map<std::string, int> _upgradeLevelIndexes;  // The next level to buy, by category.
+  UpgradeLevels _upgradeLevelIndexes;  // The next level to buy, by category.
   Stats _stats;
 };

@@ -3,6 +3,7 @@
 
 #include "game/data/horses/ManagedState.h"
 
+class RegionData;
 struct HorseStatsRecord;
 
 class HorseStats : public ManagedState {
@@ -32,6 +33,10 @@ class HorseStats : public ManagedState {
   // It is saved with the rest, but always follows from the results.
   int horseValue() const { return CalculateHorseValue(); }
   int CalculateHorseValue() const;
+  // What its winnings add to any valuation.
+  double ValueOfEarnings() const { return 2.0 * _totalEarnings; }
+  // None without a region. Does not mark the save dirty.
+  void CountBigRacesWon(const RegionData* region);
 
   HorseStatsRecord GenerateRecord() const;
   void InitializeFromRecord(const HorseStatsRecord& record);

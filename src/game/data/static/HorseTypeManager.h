@@ -11,6 +11,8 @@
 
 class HorseTypeManager {
  public:
+  static constexpr size_t FieldCount = 9;
+
   static inline std::shared_ptr<HorseTypeManager> Instance;
 
   // Needs the game data and the upgrade catalogue.

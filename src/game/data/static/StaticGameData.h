@@ -8,7 +8,7 @@
 #include <string_view>
 
 struct StaticGameData {
-  static constexpr std::string_view Path = "Data/staticgamedata";
+  static constexpr std::string_view AssetPath = "Data/staticgamedata";
   static constexpr std::array Extensions{".json"};
   static std::shared_ptr<StaticGameData> Decode(std::string_view bytes, const std::string& file);
 

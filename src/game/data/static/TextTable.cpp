@@ -3,13 +3,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
+std::vector<std::string> TextTable::Lines(std::string_view text) {
+  std::vector<std::string> lines = engine::Split(text, '\n');
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
 std::vector<TextTable::Row> TextTable::Rows(std::string_view tableName, std::string_view text,
                                             size_t fieldCount) {
   std::vector<Row> rows;
   int number = 0;
-  for (const std::string& line : engine::Split(text, '\n')) {
+  for (const std::string& line : Lines(text)) {
     ++number;
-    if (line.empty()) continue;
     Row row = engine::Split(line, Separator);
     if (row.size() >= fieldCount) {
       rows.push_back(std::move(row));
@@ -19,4 +24,13 @@ std::vector<TextTable::Row> TextTable::Rows(std::string_view tableName, std::str
     }
   }
   return rows;
+}
+
+std::vector<std::string> TextTable::ValuesOf(std::string_view key, std::string_view text) {
+  std::vector<std::string> values;
+  for (const std::string& line : Lines(text)) {
+    Row fields = engine::Split(line, '=');
+    if (fields.size() > 1 && fields[0] == key) values.push_back(std::move(fields[1]));
+  }
+  return values;
 }

@@ -1,4 +1,5 @@
-// Reads the static tables whose lines are fields with a "~" between them. Nothing is trimmed.
+// Reads the static tables whose lines are fields with a "~" between them, or a key and a value.
+// Nothing is trimmed.
 #pragma once
 
 #include <string>
@@ -11,7 +12,11 @@ using Row = std::vector<std::string>;
 
 inline constexpr char Separator = '~';
 
-// Empty lines are skipped. So is a line with too few fields, with an error that names it.
+// A line break at the end of the text starts no further line.
+std::vector<std::string> Lines(std::string_view text);
+// A line with too few fields is skipped, with an error that names it.
 std::vector<Row> Rows(std::string_view tableName, std::string_view text, size_t fieldCount);
+// The values of the lines "KEY=VALUE" with that key, in order. A second "=" ends a value.
+std::vector<std::string> ValuesOf(std::string_view key, std::string_view text);
 
 }  // namespace TextTable

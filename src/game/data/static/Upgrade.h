@@ -1,9 +1,12 @@
 // One level of one kind of equipment, for the horse of one tier.
 #pragma once
 
+#include <array>
 #include <string>
 
 struct Upgrade {
+  std::array<float, 4> Boosts() const { return {boost_attr1, boost_attr2, boost_attr3, boost_attr4}; }
+
   std::string name;  // A text key, and the name of its category.
   int tier = 0;
   std::string category;

@@ -1,0 +1,103 @@
+#include "game/data/Helpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "game/data/career/RaceType.h"
+#include "game/data/career/RegionDataManager.h"
+#include "game/foundation/assets/AssetLoader.h"
+#include "game/foundation/localisation/iLoc.h"
+
+PLAIN_COMPONENT(Helpers);
+
+namespace {
+
+constexpr float ZoomDegreesPerFrame = 0.04f;
+constexpr size_t MaxCachedPictures = 151;
+
+template <class Number>
+Number ParseOrZero(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number = 0;
+  const char* end = text.data() + text.size();
+  const bool isWhole = std::from_chars(text.data(), end, number).ptr == end;
+  return isWhole && std::isfinite(number) ? number : 0;
+}
+
+Routine Zoom(float targetFov, float step) {
+  if (!Helpers::instance) co_return;
+  const Ref<Camera> camera = Camera::Main();
+  while (camera && (targetFov - camera->fieldOfView) * step > 0) {
+    camera->fieldOfView += step;
+    co_await EndOfFrame();
+  }
+}
+
+}  // namespace
+
+void Helpers::Awake() { instance = this; }
+
+int Helpers::IntFromString(std::string_view s) { return ParseOrZero<int>(s); }
+
+float Helpers::FloatFromString(std::string_view s) { return ParseOrZero<float>(s); }
+
+int Helpers::SafeInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+void Helpers::CheckForRegionUnlock() {
+  RegionDataManager& regions = *RegionDataManager::Instance;
+  const int current = regions.CUR_REGION;
+  const int next = RegionDataManager::RegionAfter(current);
+  if (current < next && regions.IsRegionDefeated(current)) regions.SetRegionLockStatus(next, false);
+}
+
+std::shared_ptr<Texture> Helpers::GetTexture(std::string_view folder, std::string_view fileName) {
+  std::shared_ptr<Texture> texture;
+  if (!fileName.empty()) {
+    texture = WDCore::AssetLoader::Load<Texture>(fmt::format("HorseTextures/{}/{}", folder, Trim(fileName)));
+  }
+  if (!texture) Logger::Warning(fmt::format("Never found texture {} in {}", fileName, folder));
+  return texture;
+}
+
+LocalizedString Helpers::GetRaceNameFromType(std::string_view raceType) {
+  return iLoc::T(raceType == RaceType::RACE_FTUE ? "Beginner Sprint" : raceType);
+}
+
+LocalizedString Helpers::GetRaceStartResultString(RaceStartResult startResult) {
+  switch (startResult) {
+    case RaceStartResult::OKAY: return iLoc::T("StartResult_OKAY");
+    case RaceStartResult::GREAT: return iLoc::T("StartResult_GREAT");
+    case RaceStartResult::PERFECT: return iLoc::T("StartResult_PERFECT");
+    default: return iLoc::T("StartResult_GOOD");
+  }
+}
+
+std::string Helpers::CheckAttr(float f, std::string_view name) {
+  return f > 0 ? fmt::format("+{} {}\n", f, name) : "";
+}
+
+Routine Helpers::SmoothZoomIn(float targetFov) { return Zoom(targetFov, -ZoomDegreesPerFrame); }
+
+Routine Helpers::SmoothZoomOut(float targetFov) { return Zoom(targetFov, ZoomDegreesPerFrame); }
+
+void Helpers::SetGameObjVis(const AnyObject& go, bool visibility) {
+  for (const auto& child : go->Children()) child->SetActive(visibility);
+}
+
+void Helpers::AddTextureToPictureCache(const std::string& key, std::shared_ptr<Texture> tex) {
+  if (!ProfilePictureCache.emplace(key, std::move(tex)).second) return;
+  _pictureKeysByAge.push_back(key);
+  if (_pictureKeysByAge.size() <= MaxCachedPictures) return;
+  ProfilePictureCache.erase(_pictureKeysByAge.front());
+  _pictureKeysByAge.pop_front();
+}

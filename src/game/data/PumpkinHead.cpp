@@ -1,0 +1,5 @@
+#include "game/data/PumpkinHead.h"
+
+#include "engine/scene/Schema.h"
+
+COMPONENT(PumpkinHead) { FIELDS(TheHead); }
