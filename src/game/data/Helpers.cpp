@@ -47,7 +47,7 @@ int Helpers::IntFromString(std::string_view s) { return ParseOrZero<int>(s); }
 
 float Helpers::FloatFromString(std::string_view s) { return ParseOrZero<float>(s); }
 
-int Helpers::SafeInt(double value) {
+int Helpers::SaturatedInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));

@@ -46,7 +46,7 @@ class Helpers : public Component {
   static int IntFromString(std::string_view s);
   static float FloatFromString(std::string_view s);
   // Cut toward zero and held within what an int can be; 0 for what is not a number.
-  static int SafeInt(double value);
+  static int SaturatedInt(double value);
 
   // Unlocks the next region if the current one is defeated, and announces it each time.
   static void CheckForRegionUnlock();

@@ -2,6 +2,7 @@
 // which race is next and which region is current, and saves the player's progress.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -46,6 +47,8 @@ class RegionDataManager : public RecordWriter, public Referable {
   void NextRegion();
   void PrevRegion();
 
+  // Always one of the career's, so the last is followed by itself.
+  static int RegionAfter(int region) { return std::clamp(region, 0, MAX_REGIONS - 1) + 1; }
   static std::vector<int> AllAvailableTiers();
   // The same tiers by their position, from 0.
   static std::map<int, int> TierDictionary();

@@ -14,7 +14,7 @@ namespace {
 constexpr int SkinToneCount = 6;
 constexpr std::array<double, 4> ValuePerAttributePoint{75, 71, 73, 79};
 
-int OneMore(int count) { return Helpers::SafeInt(count + 1.0); }
+int OneMore(int count) { return Helpers::SaturatedInt(count + 1.0); }
 
 }  // namespace
 
@@ -70,9 +70,9 @@ void Horse::ComputeMaxAttributeValues() {
 int Horse::GetHorseValue() const {
   double value = _stats.ValueOfEarnings();
   for (size_t i = 0; i < _attributes.size(); ++i) {
-    value += ValuePerAttributePoint[i] * Helpers::SafeInt(_attributes[i]);
+    value += ValuePerAttributePoint[i] * Helpers::SaturatedInt(_attributes[i]);
   }
-  return Helpers::SafeInt(value);
+  return Helpers::SaturatedInt(value);
 }
 
 void Horse::SetUpgradeLevels(const UpgradeLevels& known) {
@@ -88,7 +88,7 @@ int Horse::GetNextUpgradeLevel(std::string_view category) const {
 }
 
 int Horse::GetLastUpgradeLevel(std::string_view category) const {
-  return Helpers::SafeInt(GetNextUpgradeLevel(category) - 1.0);
+  return Helpers::SaturatedInt(GetNextUpgradeLevel(category) - 1.0);
 }
 
 void Horse::SetNextUpgradeLevel(std::string_view category, int index) {
@@ -107,7 +107,7 @@ void Horse::SetStats(const Stats& value) {
 }
 
 void Horse::AddToWinningsStat(int64_t amount) {
-  _stats.SetTotalEarnings(Helpers::SafeInt(static_cast<double>(amount) + _stats.totalEarnings()));
+  _stats.SetTotalEarnings(Helpers::SaturatedInt(static_cast<double>(amount) + _stats.totalEarnings()));
 }
 
 void Horse::UpdateBestSprintRaceTimeStat(float raceTime) {

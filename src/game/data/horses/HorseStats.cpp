@@ -15,12 +15,12 @@ constexpr double ValueOfAStart = -10'000;
 }  // namespace
 
 int HorseStats::CalculateHorseValue() const {
-  return Helpers::SafeInt(ValueOfAFirst * _firsts + ValueOfASecond * _seconds + ValueOfAThird * _thirds + ValueOfAStart * _starts + ValueOfEarnings());
+  return Helpers::SaturatedInt(ValueOfAFirst * _firsts + ValueOfASecond * _seconds + ValueOfAThird * _thirds + ValueOfAStart * _starts + ValueOfEarnings());
 }
 
 void HorseStats::CountBigRacesWon(const RegionData* region) {
-  _majorRacesWon = region ? Helpers::SafeInt(region->curIdxMajor - 1.0) : 0;
-  _championshipRacesWon = region ? Helpers::SafeInt(region->curIdxChampionship - 1.0) : 0;
+  _majorRacesWon = region ? Helpers::SaturatedInt(region->curIdxMajor - 1.0) : 0;
+  _championshipRacesWon = region ? Helpers::SaturatedInt(region->curIdxChampionship - 1.0) : 0;
 }
 
 template <class Self, class Record, class Visitor>
