@@ -84,7 +84,7 @@ class GameTest : public PlatformTest {
   void MakeManagers() {
     Instantiate(Prefab::Load("Prefabs/AudioManager"), startUp);
     iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
-    GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::Path));
+    GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::AssetPath));
     AudioManager::instance->ConfigureClips(
         Assets::Get<AudioManagerConfig>(AudioManagerConfig::AssetPath));
     RegionDataManager::Initialize(GameData::GetMissionData());
