@@ -63,7 +63,8 @@ void Helpers::CheckForRegionUnlock() {
 std::shared_ptr<Texture> Helpers::GetTexture(std::string_view folder, std::string_view fileName) {
   std::shared_ptr<Texture> texture;
   if (!fileName.empty()) {
-    texture = WDCore::AssetLoader::Load<Texture>(fmt::format("HorseTextures/{}/{}", folder, Trim(fileName)));
+    texture = WDCore::AssetLoader::Load<Texture>(
+        fmt::format("HorseTextures/{}/{}", folder, Trim(fileName)));
   }
   if (!texture) Logger::Warning(fmt::format("Never found texture {} in {}", fileName, folder));
   return texture;
@@ -75,10 +76,14 @@ LocalizedString Helpers::GetRaceNameFromType(std::string_view raceType) {
 
 LocalizedString Helpers::GetRaceStartResultString(RaceStartResult startResult) {
   switch (startResult) {
-    case RaceStartResult::OKAY: return iLoc::T("StartResult_OKAY");
-    case RaceStartResult::GREAT: return iLoc::T("StartResult_GREAT");
-    case RaceStartResult::PERFECT: return iLoc::T("StartResult_PERFECT");
-    default: return iLoc::T("StartResult_GOOD");
+    case RaceStartResult::OKAY:
+      return iLoc::T("StartResult_OKAY");
+    case RaceStartResult::GREAT:
+      return iLoc::T("StartResult_GREAT");
+    case RaceStartResult::PERFECT:
+      return iLoc::T("StartResult_PERFECT");
+    default:
+      return iLoc::T("StartResult_GOOD");
   }
 }
 

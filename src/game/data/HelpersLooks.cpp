@@ -44,22 +44,32 @@ struct Coat {
 constexpr Coat BlackCoat{"Horse_Black", 28, 27, 34};
 
 constexpr Coat PlainCoats[] = {
-    {"Horse_White", 208, 202, 197}, {"Horse_Gray", 163, 154, 145}, {"Horse_GrayMedium", 106, 100, 94},
-    {"Horse_GrayDark", 60, 56, 52}, {"Horse_GrayCombo1", 90, 88, 88}, {"Horse_GrayCombo2", 90, 88, 88},
-    {"Horse_Slate", 63, 66, 71}, {"Horse_TanLight", 177, 139, 102}, {"Horse_TanMedium", 171, 117, 86},
-    {"Horse_TanDark", 147, 93, 70}, {"Horse_BrownLight", 141, 84, 62}, {"Horse_BrownMedium", 98, 48, 34},
-    {"Horse_BrownDark", 49, 23, 17}, {"Horse_Brown", 74, 29, 17}, {"Horse_BrownCombo1", 52, 26, 20},
-    {"Horse_BrownCombo2", 65, 35, 25}, {"Horse_BrownCombo3", 80, 46, 33}, {"Horse_BrownCombo4", 102, 74, 55},
+    {"Horse_White", 208, 202, 197},     {"Horse_Gray", 163, 154, 145},
+    {"Horse_GrayMedium", 106, 100, 94}, {"Horse_GrayDark", 60, 56, 52},
+    {"Horse_GrayCombo1", 90, 88, 88},   {"Horse_GrayCombo2", 90, 88, 88},
+    {"Horse_Slate", 63, 66, 71},        {"Horse_TanLight", 177, 139, 102},
+    {"Horse_TanMedium", 171, 117, 86},  {"Horse_TanDark", 147, 93, 70},
+    {"Horse_BrownLight", 141, 84, 62},  {"Horse_BrownMedium", 98, 48, 34},
+    {"Horse_BrownDark", 49, 23, 17},    {"Horse_Brown", 74, 29, 17},
+    {"Horse_BrownCombo1", 52, 26, 20},  {"Horse_BrownCombo2", 65, 35, 25},
+    {"Horse_BrownCombo3", 80, 46, 33},  {"Horse_BrownCombo4", 102, 74, 55},
     {"Horse_BrownCombo5", 58, 27, 19},
 };
 
 constexpr std::string_view SpecialCoats[] = {
-    "Horse_Zebra_White", "Horse_Zebra_Brown", "Horse_Zebra_Panda", "Horse_Okapi", "Horse_Cow_Brown", "Horse_Cow_Black", "Horse_Tiger", "Horse_Spotted",
+    "Horse_Zebra_White", "Horse_Zebra_Brown", "Horse_Zebra_Panda", "Horse_Okapi",
+    "Horse_Cow_Brown",   "Horse_Cow_Black",   "Horse_Tiger",       "Horse_Spotted",
 };
 
 constexpr std::string_view PremiumPrefix = "Horse_Premium_";
 constexpr std::string_view PremiumPatterns[] = {
-    "Alligator", "Bengal", "BlackSnakeskin", "BlackWhiteSpots", "BrownBlackOdd", "BrownSpots", "BrownWhite", "Camo", "CamoSliced", "CamoSnow", "CamoSnowTop", "Cheetah", "FunkyZebra", "Giraffe", "GrayBackSpots", "GrayWhiteSliced", "GrayWhiteSpots", "Hairy", "Heart", "Jewels", "Khaleesi", "LeopardSmall", "RainbowZebra", "Rhino", "Snakeskin", "SnowLeopard", "Spatter", "Suits", "TigerTop", "Watercolor", "WhiteCamo", "ZebraWatercolor",
+    "Alligator",       "Bengal",          "BlackSnakeskin", "BlackWhiteSpots", "BrownBlackOdd",
+    "BrownSpots",      "BrownWhite",      "Camo",           "CamoSliced",      "CamoSnow",
+    "CamoSnowTop",     "Cheetah",         "FunkyZebra",     "Giraffe",         "GrayBackSpots",
+    "GrayWhiteSliced", "GrayWhiteSpots",  "Hairy",          "Heart",           "Jewels",
+    "Khaleesi",        "LeopardSmall",    "RainbowZebra",   "Rhino",           "Snakeskin",
+    "SnowLeopard",     "Spatter",         "Suits",          "TigerTop",        "Watercolor",
+    "WhiteCamo",       "ZebraWatercolor",
 };
 
 template <class Entry, size_t Count>
@@ -94,5 +104,6 @@ bool Helpers::GetIsSpecialHorseTexture(std::string_view textureName) {
 }
 
 bool Helpers::GetIsPremiumSpecialHorseTexture(std::string_view textureName) {
-  return textureName.starts_with(PremiumPrefix) && std::ranges::count(PremiumPatterns, textureName.substr(PremiumPrefix.size())) > 0;
+  return textureName.starts_with(PremiumPrefix) &&
+         std::ranges::count(PremiumPatterns, textureName.substr(PremiumPrefix.size())) > 0;
 }

@@ -107,7 +107,8 @@ void Horse::SetStats(const Stats& value) {
 }
 
 void Horse::AddToWinningsStat(int64_t amount) {
-  _stats.SetTotalEarnings(Helpers::SaturatedInt(static_cast<double>(amount) + _stats.totalEarnings()));
+  _stats.SetTotalEarnings(
+      Helpers::SaturatedInt(static_cast<double>(amount) + _stats.totalEarnings()));
 }
 
 void Horse::UpdateBestSprintRaceTimeStat(float raceTime) {

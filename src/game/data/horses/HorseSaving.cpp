@@ -17,7 +17,9 @@ std::string NameOf(Horse::LifeStage stage) {
 
 Horse::LifeStage LifeStageNamed(std::string_view name) {
   const auto found = std::ranges::find(LifeStageNames, name);
-  return found == LifeStageNames.end() ? Horse::LifeStage::ADULT : static_cast<Horse::LifeStage>(found - LifeStageNames.begin());
+  return found == LifeStageNames.end()
+             ? Horse::LifeStage::ADULT
+             : static_cast<Horse::LifeStage>(found - LifeStageNames.begin());
 }
 
 }  // namespace

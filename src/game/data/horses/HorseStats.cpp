@@ -15,7 +15,9 @@ constexpr double ValueOfAStart = -10'000;
 }  // namespace
 
 int HorseStats::CalculateHorseValue() const {
-  return Helpers::SaturatedInt(ValueOfAFirst * _firsts + ValueOfASecond * _seconds + ValueOfAThird * _thirds + ValueOfAStart * _starts + ValueOfEarnings());
+  return Helpers::SaturatedInt(ValueOfAFirst * _firsts + ValueOfASecond * _seconds +
+                               ValueOfAThird * _thirds + ValueOfAStart * _starts +
+                               ValueOfEarnings());
 }
 
 void HorseStats::CountBigRacesWon(const RegionData* region) {

@@ -3,6 +3,7 @@
 #include <array>
 
 std::string_view NameOf(PremiumHorseRarity rarity) {
-  constexpr std::array Names{"VERY_COMMON", "COMMON", "UNCOMMON", "SPECIAL", "RARE", "VERY_RARE", "EPIC"};
+  constexpr std::array Names{"VERY_COMMON", "COMMON",    "UNCOMMON", "SPECIAL",
+                             "RARE",        "VERY_RARE", "EPIC"};
   return Names.at(static_cast<size_t>(rarity));
 }

@@ -46,7 +46,8 @@ PremiumHorseManager::Coats ReadCoats(const JsonView& coatsById) {
 
 bool HasPlayerUnlocked(const std::string& id) {
   const auto& player = UserDataManager::Instance;
-  return player && player->userData && std::ranges::count(player->userData->unlockedHorseTextures(), id) > 0;
+  return player && player->userData &&
+         std::ranges::count(player->userData->unlockedHorseTextures(), id) > 0;
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ Color PremiumHorseManager::GetColorFromRarity(PremiumHorseRarity rarity) {
   return found == std::end(RarityClasses) ? Colors::White : found->color;
 }
 
-std::shared_ptr<PremiumHorse> PremiumHorseManager::GetRandomHorseOfRarity(PremiumHorseRarity rarity, bool onlyGetLockedHorses) {
+std::shared_ptr<PremiumHorse> PremiumHorseManager::GetRandomHorseOfRarity(
+    PremiumHorseRarity rarity, bool onlyGetLockedHorses) {
   Coats candidates = premiumHorseList();
   std::erase_if(candidates, [&](const auto& coat) {
     return GetRarityFromPremiumHorse(*coat) != rarity || (onlyGetLockedHorses && coat->isUnlocked);

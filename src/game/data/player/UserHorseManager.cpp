@@ -77,7 +77,8 @@ void UserHorseManager::SetNextTierHorse(std::shared_ptr<Horse> newHorse, int nex
   Instance->horsesByTier[nextTier] = std::move(newHorse);
 }
 
-void UserHorseManager::SwitchActiveHorseSkin(const std::string& horsecolor, const std::string& breed, bool saveUserData) {
+void UserHorseManager::SwitchActiveHorseSkin(const std::string& horsecolor,
+                                             const std::string& breed, bool saveUserData) {
   if (const auto horse = GetActiveHorse()) {
     horse->SetBreed(breed);
     horse->SetHorsecolor(horsecolor);
@@ -92,13 +93,15 @@ bool UserHorseManager::IsBreedingAvailable() {
   RegionDataManager& regions = *RegionDataManager::Instance;
   const int current = regions.CUR_REGION;
   const int next = RegionDataManager::RegionAfter(current);
-  return !regions.GetIsRegionLocked(current) && regions.GetIsRegionLocked(next) && HasHorse(next, LifeStage::UNBORN) && HasHorse(current, LifeStage::ADULT);
+  return !regions.GetIsRegionLocked(current) && regions.GetIsRegionLocked(next) &&
+         HasHorse(next, LifeStage::UNBORN) && HasHorse(current, LifeStage::ADULT);
 }
 
 void UserHorseManager::WriteRecord(MainRecord& mainRecord) {
   std::map<int, HorseRecord> horses;
   for (const auto& [tier, horse] : horsesByTier) horses[tier] = horse->GenerateRecord();
-  mainRecord.horseManagerRecord = {.activeHorseTier = _activeHorseTier, .horses = std::move(horses)};
+  mainRecord.horseManagerRecord = {.activeHorseTier = _activeHorseTier,
+                                   .horses = std::move(horses)};
 }
 
 void UserHorseManager::ReadRecord(const MainRecord& mainRecord) {

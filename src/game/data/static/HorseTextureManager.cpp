@@ -33,7 +33,8 @@ HorseTextureManager::HorseTextureManager(std::string_view horseTexturesData) {
   BuildAssetListFromDirectory(horseTexturesData, keysToMine);
 }
 
-void HorseTextureManager::BuildAssetListFromDirectory(std::string_view data, const Categories& keysToMine) {
+void HorseTextureManager::BuildAssetListFromDirectory(std::string_view data,
+                                                      const Categories& keysToMine) {
   for (const auto& [category, names] : keysToMine) *names = TextTable::ValuesOf(category, data);
 }
 

@@ -23,7 +23,8 @@ void HorseTypeManager::Initialize() {
 }
 
 void HorseTypeManager::PopulateHorseTypes() {
-  for (const auto& fields : TextTable::Rows("HORSE_DATA", GameData::GetHorseTierData(), FieldCount)) {
+  for (const auto& fields :
+       TextTable::Rows("HORSE_DATA", GameData::GetHorseTierData(), FieldCount)) {
     AddHorse(fields);
   }
 }
@@ -61,7 +62,8 @@ std::shared_ptr<Horse> HorseTypeManager::GetHorseFromKey(const std::string& key)
   return horse;
 }
 
-std::shared_ptr<Horse> HorseTypeManager::GetNewBredHorse(const Horse& horseOne, const Horse& userHorse) const {
+std::shared_ptr<Horse> HorseTypeManager::GetNewBredHorse(const Horse& horseOne,
+                                                         const Horse& userHorse) const {
   auto foal = std::make_shared<Horse>(1);
   foal->SetBreed(horseOne.breed());
   foal->SetHorsecolor(horseOne.horsecolor());

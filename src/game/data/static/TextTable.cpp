@@ -1,5 +1,7 @@
 #include "game/data/static/TextTable.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -10,17 +12,17 @@ std::vector<std::string> TextTable::Lines(std::string_view text) {
 }
 
 std::vector<TextTable::Row> TextTable::Rows(std::string_view tableName, std::string_view text,
-                                            size_t fieldCount) {
+                                            size_t fieldCount, char separator) {
   std::vector<Row> rows;
   int number = 0;
   for (const std::string& line : Lines(text)) {
     ++number;
-    Row row = engine::Split(line, Separator);
+    Row row = engine::Split(line, separator);
     if (row.size() >= fieldCount) {
       rows.push_back(std::move(row));
     } else {
-      engine::Log::Error("{}, line {}: {} fields where {} are needed", tableName, number,
-                         row.size(), fieldCount);
+      engine::Log::Error(fmt::format("{}, line {}: {} fields where {} are needed", tableName,
+                                     number, row.size(), fieldCount));
     }
   }
   return rows;
@@ -29,7 +31,7 @@ std::vector<TextTable::Row> TextTable::Rows(std::string_view tableName, std::str
 std::vector<std::string> TextTable::ValuesOf(std::string_view key, std::string_view text) {
   std::vector<std::string> values;
   for (const std::string& line : Lines(text)) {
-    Row fields = engine::Split(line, '=');
+    Row fields = engine::Split(line, KeySeparator);
     if (fields.size() > 1 && fields[0] == key) values.push_back(std::move(fields[1]));
   }
   return values;

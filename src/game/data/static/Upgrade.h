@@ -5,7 +5,9 @@
 #include <string>
 
 struct Upgrade {
-  std::array<float, 4> Boosts() const { return {boost_attr1, boost_attr2, boost_attr3, boost_attr4}; }
+  std::array<float, 4> Boosts() const {
+    return {boost_attr1, boost_attr2, boost_attr3, boost_attr4};
+  }
 
   std::string name;  // A text key, and the name of its category.
   int tier = 0;
