@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "game/data/career/Mission.h"
@@ -25,8 +26,8 @@ class RegionData {
 
   RegionData(int region, bool isLocked) : index(region), isLocked(isLocked) {}
 
-  // `type` must be one of RaceType's names.
-  Ladder LadderOf(std::string_view type);
+  // None unless `type` is one of RaceType's names.
+  std::optional<Ladder> LadderOf(std::string_view type);
 
   RegionRecord GenerateRecord() const;
   void ReadRecord(const RegionRecord& record);

@@ -100,9 +100,10 @@ class RegionDataManager : public RecordWriter, public Referable {
   std::map<int, RegionData> RegionDataHash;
 
  private:
-  RegionData* RegionOrCurrent(int regionIdx);
+  int OrCurrent(int regionIdx) const { return regionIdx < 0 ? CUR_REGION : regionIdx; }
   std::optional<RegionData::Ladder> FindLadder(std::string_view type, int region);
   std::optional<RegionData::Ladder> FindFiniteLadder(std::string_view type, int idx);
+  bool IsLadderComplete(std::string_view type, int regionIdx);
   std::shared_ptr<Mission> NextMission(std::string_view type, int regionIdx);
   bool HasSeen(bool RegionData::*popup, int regionIdx);
   void SetHasSeen(bool RegionData::*popup, int regionIdx);

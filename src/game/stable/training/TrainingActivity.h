@@ -30,7 +30,7 @@ class TrainingActivity {
   bool HasBegun() const { return _state == State::InProgress || _state == State::Complete; }
   const std::optional<Wendrel::Utils::DateTime>& CompletionDate() const { return _completionDate; }
   // Zero without a date.
-  Wendrel::Utils::TimeSpan TimeUntilCompletion() const;
+  TimeSpan TimeUntilCompletion() const;
   bool TimeIsUp() const;
 
   std::string TrainingId;
@@ -45,7 +45,7 @@ class TrainingActivity {
   // The states depend on each other, so the trainer alone changes them.
   friend class FoalTrainer;
 
-  void Lock();
+  void Lock() { _state = State::Locked; }
   void Unlock();
   void Start();
   void Complete(const Rewards& rewards);

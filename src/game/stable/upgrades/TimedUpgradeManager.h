@@ -2,9 +2,8 @@
 // passed. Time away from the game counts.
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "game/Engine.h"
@@ -31,5 +30,5 @@ class TimedUpgradeManager : public Component {
   Routine Watch(int tier, std::string category);
 
   // The save is read after every synchronisation, which must not pile up watches.
-  std::set<std::pair<int, std::string>> _watched;
+  std::map<std::pair<int, std::string>, RoutineHandle> _watches;
 };

@@ -2,6 +2,7 @@
 // that are under way, which it saves. The levels that a horse has bought are kept by the horse.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +71,6 @@ class UpgradeManager : public RecordWriter, public Referable {
   static void BeginUpgrade(const Upgrade& upgrade);
   // Only takes it off the list.
   static void MarkUpgradeFinished(int tier, std::string_view category);
-  const std::vector<InProgressUpgrade>& InProgressUpgrades() const { return _inProgressUpgrades; }
 
   void WriteRecord(MainRecord& mainRecord) override;
   void ReadRecord(const MainRecord& mainRecord) override;
@@ -79,7 +79,7 @@ class UpgradeManager : public RecordWriter, public Referable {
   Signal<> OnRecordRead;
 
  private:
-  void Add(Upgrade upgrade);
+  void Add(const Upgrade& upgrade);
   Upgrade* FindToChange(std::string_view what, int tier, int category, int level);
   const Upgrade* BestUpgradeFor(std::string_view attribute, int64_t budget) const;
   bool RemoveInProgress(int tier, std::string_view category);
