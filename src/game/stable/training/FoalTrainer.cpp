@@ -57,8 +57,8 @@ TrainingActivity::Rewards FoalTrainer::DistributeTrainingRewardsFromBase(int amo
   const auto foal = UserHorseManager::GetFoalIfExists();
   for (bool hadRoom = foal != nullptr; hadRoom;) {
     hadRoom = false;
-    for (int i = 0; i < std::ssize(rewards) && amount > 0; ++i) {
-      if (foal->Attr(i) + rewards[i] >= foal->MaxAttr(i)) continue;
+    for (size_t i = 0; i < rewards.size() && amount > 0; ++i) {
+      if (foal->attributes()[i] + rewards[i] >= foal->maxAttributes()[i]) continue;
       ++rewards[i];
       --amount;
       hadRoom = true;

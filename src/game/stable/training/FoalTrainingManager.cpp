@@ -16,7 +16,6 @@ namespace {
 using State = TrainingActivity::State;
 
 constexpr float SecondsBetweenChecks = 0.75f;
-constexpr int TrainedAttributes = std::tuple_size_v<TrainingActivity::Rewards>;
 
 }  // namespace
 
@@ -44,9 +43,11 @@ void FoalTrainingManager::ClaimRewards(TrainingActivity& activity) {
   if (activity.TrainingState() != State::Complete) return;
   if (const auto foal = UserHorseManager::GetFoalIfExists()) {
     const auto rewards = activity.TrainingRewards.value_or(TrainingActivity::Rewards{});
-    for (int i = 0; i < TrainedAttributes; ++i) {
-      foal->SetAttr(i, std::min(foal->Attr(i) + std::max(rewards[i], 0.0f), foal->MaxAttr(i)));
+    Horse::Attributes trained = foal->attributes();
+    for (size_t i = 0; i < trained.size(); ++i) {
+      trained[i] = std::min(trained[i] + std::max(rewards[i], 0.0f), foal->maxAttributes()[i]);
     }
+    foal->SetAttributes(trained);
   } else {
     Logger::Error("Completing a training activity with no foal!!!");
   }
@@ -56,7 +57,7 @@ void FoalTrainingManager::ClaimRewards(TrainingActivity& activity) {
 
 void FoalTrainingManager::InstantFinish(TrainingActivity& activity) {
   if (const auto foal = UserHorseManager::GetFoalIfExists()) {
-    for (int i = 0; i < TrainedAttributes; ++i) foal->SetAttr(i, foal->MaxAttr(i));
+    foal->SetAttributes(foal->maxAttributes());
     foal->didInstantFinishFoal = true;
   } else {
     Logger::Error("Completing a speed up activity with no foal!!!");
