@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ class Helpers : public Component {
   static float FloatFromString(std::string_view s);
   // Cut toward zero and held within what an int can be; 0 for what is not a number.
   static int SaturatedInt(double value);
+  static std::optional<int> TryParseInt(std::string_view s);
+  // Logs an error when it has to fall back on the default.
+  static int SafeInt(std::string_view str, int defaultInt);
 
   // Unlocks the next region if the current one is defeated, and announces it each time.
   static void CheckForRegionUnlock();
