@@ -1,4 +1,5 @@
-// The shipped tables of races, upgrades, training and mystery boxes: their rules, and their balance.
+// The shipped tables of races, upgrades, training and mystery boxes: their rules, and their
+// balance.
 #include <set>
 
 #include "game/data/Helpers.h"
@@ -76,7 +77,8 @@ TEST_F(CareerTables, EveryTierHasSevenCategoriesOfTenLevelsThatGetDearer) {
 
 TEST_F(CareerTables, TrainingHasItsEightActivities) {
   for (int number = 1; number <= 8; ++number) {
-    const auto activity = FoalTrainingManager::GetActivityFromId(fmt::format("training0{}", number));
+    const auto activity =
+        FoalTrainingManager::GetActivityFromId(fmt::format("training0{}", number));
     ASSERT_TRUE(activity) << number;
     iLoc::T(activity->TrainingLocTitle);
     EXPECT_EQ(activity->TrainingRewardTotal > 1, number != 8) << "a point may be lost to luck";
@@ -137,7 +139,8 @@ class CareerWalk : public GameTest {
     float bestValue = 0;
     for (const std::string& category : catalogue.GetUpgradesList(race.region)) {
       const Upgrade* next = catalogue.GetNextUpgrade(race.region, category);
-      if (!next || (next->level >= UpgradeManager::FirstChampionshipLevel && !hasAllLevels)) continue;
+      if (!next || (next->level >= UpgradeManager::FirstChampionshipLevel && !hasAllLevels))
+        continue;
       const float value = Help(*next, Lack(race)) / static_cast<float>(Price(*next));
       if (value > bestValue) std::tie(best, bestValue) = std::pair(next, value);
     }

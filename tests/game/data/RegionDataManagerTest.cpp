@@ -1,5 +1,4 @@
 #include "game/data/career/RegionDataManager.h"
-
 #include "game/data/career/WDCountry.h"
 #include "game/data/player/UserHorseManager.h"
 #include "game/data/save/MainRecord.h"

@@ -17,10 +17,10 @@ using Wendrel::Utils::DateTime;
 namespace {
 
 TEST(EconomyUtils, PricesAWait) {
-  const std::pair<int, int> prices[] = {{-5, 1},  {0, 1},   {2, 1},    {5, 4},    {15, 12},
-                                        {29, 24}, {30, 25}, {31, 25},  {60, 27},  {240, 44},
+  const std::pair<int, int> prices[] = {{-5, 1},   {0, 1},    {2, 1},    {5, 4},   {15, 12},
+                                        {29, 24},  {30, 25},  {31, 25},  {60, 27}, {240, 44},
                                         {719, 89}, {720, 90}, {1440, 90}};
-  for (const auto [minutes, price] : prices) {
+  for (const auto& [minutes, price] : prices) {
     EXPECT_EQ(Utils::EconomyUtils::GetPremiumCostFromTimeSpan(TimeSpan::FromMinutes(minutes)),
               price)
         << minutes;

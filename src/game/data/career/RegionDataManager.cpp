@@ -23,8 +23,22 @@ using Stallory::Storage::PersistentData;
 namespace {
 
 enum Column : size_t {
-  Region, Type, Index, Objective, Reward, EnergyCost, Speed, Acceleration, Stamina, Finish,
-  Length, Weather, Currency, Surface, Direction, ColumnCount,
+  Region,
+  Type,
+  Index,
+  Objective,
+  Reward,
+  EnergyCost,
+  Speed,
+  Acceleration,
+  Stamina,
+  Finish,
+  Length,
+  Weather,
+  Currency,
+  Surface,
+  Direction,
+  ColumnCount,
 };
 
 constexpr int MajorsToOpenChampionship = 4;

@@ -42,7 +42,8 @@ void FoalTrainer::StartTraining(TrainingActivity& activity) {
 
 void FoalTrainer::CompleteTraining(TrainingActivity& activity) {
   const int luck = Random::Range(-1, 2);
-  const auto total = std::clamp<int64_t>(int64_t{activity.TrainingRewardTotal} + luck, 0, INT32_MAX);
+  const auto total =
+      std::clamp<int64_t>(int64_t{activity.TrainingRewardTotal} + luck, 0, INT32_MAX);
   activity.Complete(DistributeTrainingRewardsFromBase(static_cast<int>(total)));
   UpdateLocks();
 }

@@ -23,8 +23,19 @@ using Wendrel::Utils::DateTime;
 namespace {
 
 enum Column : size_t {
-  Tier, Category, Level, Name, Cash, Premium, Tokens, Minutes,
-  Speed, Acceleration, Stamina, Finish, ColumnCount,
+  Tier,
+  Category,
+  Level,
+  Name,
+  Cash,
+  Premium,
+  Tokens,
+  Minutes,
+  Speed,
+  Acceleration,
+  Stamina,
+  Finish,
+  ColumnCount,
 };
 
 constexpr int CategoryCount = 7;
