@@ -21,13 +21,14 @@ constexpr float ZoomDegreesPerFrame = 0.04f;
 constexpr size_t MaxCachedPictures = 151;
 
 template <class Number>
-Number ParseOrZero(std::string_view text) {
+std::optional<Number> Parse(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number number = 0;
   const char* end = text.data() + text.size();
-  const bool isWhole = std::from_chars(text.data(), end, number).ptr == end;
-  return isWhole && std::isfinite(number) ? number : 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (stop != end || error != std::errc() || !std::isfinite(number)) return std::nullopt;
+  return number;
 }
 
 Routine Zoom(float targetFov, float step) {
@@ -43,9 +44,17 @@ Routine Zoom(float targetFov, float step) {
 
 void Helpers::Awake() { instance = this; }
 
-int Helpers::IntFromString(std::string_view s) { return ParseOrZero<int>(s); }
+int Helpers::IntFromString(std::string_view s) { return Parse<int>(s).value_or(0); }
 
-float Helpers::FloatFromString(std::string_view s) { return ParseOrZero<float>(s); }
+float Helpers::FloatFromString(std::string_view s) { return Parse<float>(s).value_or(0); }
+
+std::optional<int> Helpers::TryParseInt(std::string_view s) { return Parse<int>(s); }
+
+int Helpers::SafeInt(std::string_view str, int defaultInt) {
+  const std::optional<int> number = TryParseInt(str);
+  if (!number) Logger::Error(fmt::format("Failed to parse {}", str));
+  return number.value_or(defaultInt);
+}
 
 int Helpers::SaturatedInt(double value) {
   using Limits = std::numeric_limits<int>;
