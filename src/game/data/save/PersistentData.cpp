@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
 #include "game/data/save/CognitoStorageStrategy.h"
 #include "game/data/save/PlayerPrefKeys.h"
@@ -15,8 +16,8 @@ namespace {
 Wendrel::Logger logger("PersistentData");
 
 // "User::HandleUpdate", out of "void User::HandleUpdate(bool)".
-std::string_view MethodName(const std::source_location& caller) {
-  std::string_view name = caller.function_name();
+std::string MethodName(const std::source_location& caller) {
+  std::string name = ReplaceAll(caller.function_name(), "(anonymous namespace)::", "");
   name = name.substr(0, name.find('('));
   return name.substr(name.rfind(' ') + 1);
 }
