@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   User user;
   FoalTrainer trainer;
   trainer.LoadActivityData();
-  RequireStable(PassThrough(*record, *RegionDataManager::Instance, user, *UserHorseManager::Instance,
-                            *UpgradeManager::Instance, trainer));
+  RequireStable(PassThrough(*record, *RegionDataManager::Instance, user,
+                            *UserHorseManager::Instance, *UpgradeManager::Instance, trainer));
   user.nickName();
   user.AwardItemUseCounts();
   if (!UserHorseManager::GetActiveHorse()) std::abort();

@@ -29,7 +29,7 @@ class RemoteConfiguration : public PlatformTest {
     device.options.makeBackend = [this](auto&, auto&) {
       return [this](const platform::HttpRequest& request) { return Serve(request); };
     };
-    GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::Path));
+    GameData::Initialize(Assets::Get<StaticGameData>(StaticGameData::AssetPath));
     WDDynamicData::OnDataDownloaded.Subscribe(listener, [this](auto&) { ++downloads; });
   }
   ~RemoteConfiguration() override {
