@@ -4,7 +4,7 @@
 #include "game/data/save/MainRecord.h"
 #include "game/foundation/localisation/FontManager.h"
 #include "game/foundation/localisation/iLoc.h"
-#include "tests/support/PlatformTest.h"
+#include "tests/game/GameTest.h"
 
 using namespace testing;
 using Language = iLoc::Language;
@@ -114,6 +114,23 @@ TEST_F(Localisation, TheFontsFollowTheLanguageFromTheStart) {
   }
   iLoc::Instance->_SetLanguage(Language::English);
   EXPECT_EQ(width(), english);
+}
+
+using PlayersTexts = GameTest;
+
+TEST_F(PlayersTexts, TheChosenLanguageOutlastsARestart) {
+  iLoc::Instance->SetLanguage(Language::German);
+  RunFrames(1);
+  Relaunch();
+  EXPECT_EQ(iLoc::Instance->CurLanguage(), Language::German);
+}
+
+TEST_F(PlayersTexts, NameTheActiveHorse) {
+  const auto config = std::make_shared<LocalizationConfig>();
+  config->TextEnglish = std::make_shared<TextAsset>(TextAsset{"cheer=Go, {userhorse}!"});
+  iLoc::Initialize(config);
+  UserHorseManager::GetActiveHorse()->SetName("Clover");
+  EXPECT_EQ(iLoc::T("cheer").ToString(), "Go, Clover!");
 }
 
 }  // namespace
