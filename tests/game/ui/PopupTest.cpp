@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
-#include "engine/ui/UiInspector.h"
 #include "game/ui/InputLock.h"
 #include "game/ui/ScreenManager.h"
+#include "tests/game/Tap.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -23,17 +23,6 @@ class PopupTest : public PlatformTest {
     Scenes::Load("UI");
     RunFrames(2);
     till = Object::Create("Till")->Add<Till>();
-  }
-
-  // Answers whether a touch could reach it.
-  bool Tap(std::string_view name) {
-    const Ref<Object> button = FindObject(name);
-    const auto point = button ? UiInspector::PointOn(*button) : std::nullopt;
-    if (!point) return false;
-    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up})
-      Input::Push(PointerEvent{phase, *point});
-    RunFrames(1);
-    return true;
   }
 
   const LocalizedString text = LocalizedString::Verbatim("Buy hay?");

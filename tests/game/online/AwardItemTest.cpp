@@ -1,0 +1,47 @@
+#include "game/online/awards/AwardItemManager.h"
+#include "tests/game/GameTest.h"
+
+using namespace testing;
+using enum AwardItem;
+
+namespace {
+
+using Tack = AwardItemManager;
+using GoldenTackTest = GameTest;
+
+TEST_F(GoldenTackTest, AnItemServesTheRaceThatTakesItsLastUseAndComesOffAtTheNext) {
+  EXPECT_FALSE(Tack::IsAnyAwardItemUnlocked() || Tack::IsAnyAwardItemOutOfUseCounts());
+  Tack::UnlockAwardItem(GOLDEN_SADDLE);
+  Tack::EquipAllAwardItems();
+  Tack::UnlockAwardItem(GOLDEN_WHIP);
+  EXPECT_THAT(Player().equippedAwardItems(), ElementsAre("GOLDEN_SADDLE"));
+
+  Tack::DeductUseCountsForEquippedAwardItems(-24);
+  EXPECT_FALSE(Tack::IsAnyAwardItemOutOfUseCounts());
+  Tack::DeductUseCountsForEquippedAwardItems(-1);
+  EXPECT_TRUE(Tack::IsAnyAwardItemOutOfUseCounts());
+  EXPECT_TRUE(Tack::IsAwardItemEquipped(GOLDEN_SADDLE));
+
+  for (int race = 0; race < 2; ++race) Tack::DeductUseCountsForEquippedAwardItems(-1);
+  EXPECT_FALSE(Tack::IsAnyAwardItemEquipped());
+  EXPECT_THAT(Player().AwardItemUseCounts(), ElementsAre(Pair("GOLDEN_SADDLE", -1), Pair("GOLDEN_WHIP", 25)));
+}
+
+TEST_F(GoldenTackTest, ASecondUnlockAddsUses) {
+  Tack::UnlockAwardItem(GOLDEN_REINS);
+  Tack::UnlockAwardItem(GOLDEN_REINS);
+  EXPECT_THAT(Player().unlockedAwardItems(), ElementsAre("GOLDEN_REINS"));
+  EXPECT_EQ(Player().GetUseCountsForAwardItem("GOLDEN_REINS"), 50);
+}
+
+TEST_F(GoldenTackTest, RunningOutLetsTheBadgeShowAgain) {
+  Tack::UnlockAwardItem(GOLDEN_WHIP);
+  Tack::EquipAwardItem(GOLDEN_WHIP);
+  device->Settings().SetInt("NotifLocationMyStable", 1);
+  Tack::DeductUseCountsForEquippedAwardItems(-24);
+  EXPECT_TRUE(device->Settings().Has("NotifLocationMyStable"));
+  Tack::DeductUseCountsForEquippedAwardItems(-1);
+  EXPECT_FALSE(device->Settings().Has("NotifLocationMyStable"));
+}
+
+}  // namespace
