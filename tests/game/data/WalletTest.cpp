@@ -23,7 +23,8 @@ class WalletTest : public GameTest {
   WalletTest() {
     Scenes::Load("UI");
     RunFrames(2);
-    ResourceManager::OnShopRequested.Subscribe(&wallet, [this](auto currency) { heard.push_back("shop " + std::string(currency)); });
+    ResourceManager::OnShopRequested.Subscribe(
+        &wallet, [this](auto currency) { heard.push_back("shop " + std::string(currency)); });
   }
 
   // What the player reads once a popup has had time to open or to close.
@@ -36,8 +37,9 @@ class WalletTest : public GameTest {
 
   void Check(std::string_view currency, int price, bool confirms, bool usesPopups = true) {
     wallet.DoBalanceCheckWithCallbacks(
-        currency, price, LocalizedString::Verbatim("hay"), &wallet, [this] { heard.emplace_back("yes"); },
-        confirms, [this] { heard.emplace_back("no"); }, usesPopups);
+        currency, price, LocalizedString::Verbatim("hay"), &wallet,
+        [this] { heard.emplace_back("yes"); }, confirms, [this] { heard.emplace_back("no"); },
+        usesPopups);
   }
 
   ResourceManager& wallet = *ResourceManager::Instance;
@@ -53,7 +55,8 @@ TEST_F(WalletTest, CashAndTokensStopAtTheirLimitsAndSaySoOnlyWhenSomethingIsLost
 
   wallet.AddCash(1, Category::Gift, "");
   wallet.AddSeasonal(MaxCash, Category::Gift, "");
-  EXPECT_THAT(Shown(), IsSupersetOf({"Wow. Max bucks exceeded. Clamped to 4,294,967,295", "Wow. Max tokens exceeded. Clamped to 2,147,483,646"}));
+  EXPECT_THAT(Shown(), IsSupersetOf({"Wow. Max bucks exceeded. Clamped to 4,294,967,295",
+                                     "Wow. Max tokens exceeded. Clamped to 2,147,483,646"}));
   EXPECT_EQ(Player().cash(), MaxCash);
   EXPECT_EQ(Player().seasonal(), MaxTokens);
 }
@@ -63,7 +66,8 @@ TEST_F(WalletTest, NegativeCashAndUnknownCurrenciesAreRefused) {
   wallet.AddCash(-1, Category::IAP, "");
   wallet.DeductCash(-1, Category::Upgrade, "");
   wallet.DeductCurrency("energy", 1, Category::Upgrade, "");
-  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("negative"), HasSubstr("negative"), "Unknown currency energy"));
+  EXPECT_THAT(log.Take(),
+              ElementsAre(HasSubstr("negative"), HasSubstr("negative"), "Unknown currency energy"));
   EXPECT_EQ(Player().cash(), 100u);
   EXPECT_EQ(Player().totalCashPurchased(), 0);
 }
@@ -81,13 +85,15 @@ TEST_F(WalletTest, ADeductionBeyondTheBalanceStopsAtZeroWithAnError) {
   wallet.DeductPremium(MinInt, Category::Upgrade, "");
   wallet.DeductSeasonal(1, Category::RaceCost, "");
   EXPECT_THAT(log.Take(), SizeIs(3));
-  EXPECT_THAT((std::vector<int64_t>{Player().cash(), Player().premium(), Player().seasonal()}), Each(0));
+  EXPECT_THAT((std::vector<int64_t>{Player().cash(), Player().premium(), Player().seasonal()}),
+              Each(0));
 }
 
 TEST_F(WalletTest, PurchasesAndWinningsAreCountedAndTheSumsSaturate) {
   int refreshes = 0;
   ResourceManager::OnBalancesChanged.Subscribe(&wallet, [&] { ++refreshes; });
-  for (const auto category : {Category::IAP, Category::RaceWin, Category::RaceBonus, Category::Gift}) {
+  for (const auto category :
+       {Category::IAP, Category::RaceWin, Category::RaceBonus, Category::Gift}) {
     wallet.AddCash(500, category, "");
     wallet.AddPremium(-5, category, "");
   }
@@ -98,11 +104,15 @@ TEST_F(WalletTest, PurchasesAndWinningsAreCountedAndTheSumsSaturate) {
 
   wallet.AddCash(MaxInt, Category::IAP, "");
   wallet.AddPremium(MinInt, Category::IAP, "");
-  EXPECT_THAT((std::vector{Player().totalCashPurchased(), Player().totalPremiumPurchased(), Player().premium()}), Each(MaxInt));
+  EXPECT_THAT((std::vector{Player().totalCashPurchased(), Player().totalPremiumPurchased(),
+                           Player().premium()}),
+              Each(MaxInt));
 }
 
 TEST_F(WalletTest, EnergyAndCrownsStayWithinTenAndSpentEnergySetsAReminder) {
-  const auto reminders = [&] { return device->Settings().GetString("notifications.scheduledNotifs"); };
+  const auto reminders = [&] {
+    return device->Settings().GetString("notifications.scheduledNotifs");
+  };
   wallet.DeductEnergy(0, Category::RaceCost, "");
   EXPECT_THAT(reminders(), Not(HasSubstr("ENERGY_RECHARGE")));
   wallet.DeductEnergy(-12, Category::RaceCost, "");
@@ -125,14 +135,19 @@ TEST_F(WalletTest, EnergyAndCrownsStayWithinTenAndSpentEnergySetsAReminder) {
 
 TEST_F(WalletTest, ABoxPaysItsPrizesAndOnlyACrownBoxStartsTheWait) {
   Player().SetPremium(0);
-  MysteryBox box{.CollectibleRewards = {{CollectibleType::Cash, 250}, {CollectibleType::Premium, 3}, {CollectibleType::Seasonal, 9}, {CollectibleType::HorseSkin, 1}}};
-  box.CollectibleRewards.back().Item.HorseSkin = std::make_shared<PremiumHorse>(PremiumHorse{.id = "zebra"});
+  MysteryBox box{.CollectibleRewards = {{CollectibleType::Cash, 250},
+                                        {CollectibleType::Premium, 3},
+                                        {CollectibleType::Seasonal, 9},
+                                        {CollectibleType::HorseSkin, 1}}};
+  box.CollectibleRewards.back().Item.HorseSkin =
+      std::make_shared<PremiumHorse>(PremiumHorse{.id = "zebra"});
   wallet.ConsumeMysteryBox(box);
   EXPECT_LT(Player().lastCrownBoxClaimDate(), User::Date::Now());
   box.IsCrownBox = true;
   wallet.ConsumeMysteryBox(box);
   EXPECT_EQ(Player().lastCrownBoxClaimDate(), User::Date::Now());
-  EXPECT_THAT((std::vector<int64_t>{Player().cash(), Player().premium(), Player().seasonal()}), ElementsAre(500, 6, 0));
+  EXPECT_THAT((std::vector<int64_t>{Player().cash(), Player().premium(), Player().seasonal()}),
+              ElementsAre(500, 6, 0));
   EXPECT_THAT(Player().unlockedHorseTextures(), ElementsAre("zebra"));
 }
 
@@ -155,7 +170,8 @@ TEST_F(WalletTest, ABalanceCheckSucceedsOnlyOnceItIsConfirmed) {
 TEST_F(WalletTest, WhoeverIsShortIsShownTheWayToThatCurrencysShop) {
   Check("energy", 1, /*confirms=*/false, /*usesPopups=*/false);
   EXPECT_THAT(Shown(), IsEmpty());
-  for (const auto& [currency, title] : {std::pair{"cash", "Not enough cash"}, {"premium", "Not enough horseshoes"}}) {
+  for (const auto& [currency, title] :
+       {std::pair{"cash", "Not enough cash"}, {"premium", "Not enough horseshoes"}}) {
     Check(currency, 11, /*confirms=*/true);
     EXPECT_THAT(Shown(), Contains(title));
     EXPECT_TRUE(Tap("ButtonOne"));
@@ -166,9 +182,11 @@ TEST_F(WalletTest, WhoeverIsShortIsShownTheWayToThatCurrencysShop) {
 
 TEST_F(WalletTest, AVideoEarnsAHorseshoeOnceItHasBeenWatched) {
   OwnedAction onWatched;
-  ResourceManager::OnVideoRequested.Subscribe(&wallet, [&](auto&, auto, const OwnedAction& action) { onWatched = action; });
+  ResourceManager::OnVideoRequested.Subscribe(
+      &wallet, [&](auto&, auto, const OwnedAction& action) { onWatched = action; });
   Player().SetPremium(0);
-  wallet.CreateInsufficientHorseshoesPopup("upgradeNeedHorseshoes", "upgradeNeedHorseshoesForDailyBonus");
+  wallet.CreateInsufficientHorseshoesPopup("upgradeNeedHorseshoes",
+                                           "upgradeNeedHorseshoesForDailyBonus");
   RunSeconds(0.4f);
   EXPECT_TRUE(Tap("ButtonTwo"));
   EXPECT_EQ(Player().premium(), 0);

@@ -24,7 +24,8 @@ TEST_F(GoldenTackTest, AnItemServesTheRaceThatTakesItsLastUseAndComesOffAtTheNex
 
   for (int race = 0; race < 2; ++race) Tack::DeductUseCountsForEquippedAwardItems(-1);
   EXPECT_FALSE(Tack::IsAnyAwardItemEquipped());
-  EXPECT_THAT(Player().AwardItemUseCounts(), ElementsAre(Pair("GOLDEN_SADDLE", -1), Pair("GOLDEN_WHIP", 25)));
+  EXPECT_THAT(Player().AwardItemUseCounts(),
+              ElementsAre(Pair("GOLDEN_SADDLE", -1), Pair("GOLDEN_WHIP", 25)));
 }
 
 TEST_F(GoldenTackTest, ASecondUnlockAddsUses) {
