@@ -12,11 +12,12 @@ std::vector<std::string> TextTable::Lines(std::string_view text) {
 }
 
 std::vector<TextTable::Row> TextTable::Rows(std::string_view tableName, std::string_view text,
-                                            size_t fieldCount, char separator) {
+                                            size_t fieldCount, char separator, EmptyLines emptyLines) {
   std::vector<Row> rows;
   int number = 0;
   for (const std::string& line : Lines(text)) {
     ++number;
+    if (line.empty() && emptyLines == EmptyLines::AreSkipped) continue;
     Row row = engine::Split(line, separator);
     if (row.size() >= fieldCount) {
       rows.push_back(std::move(row));

@@ -10,6 +10,8 @@ namespace TextTable {
 
 using Row = std::vector<std::string>;
 
+enum class EmptyLines { AreFaults, AreSkipped };
+
 inline constexpr char Separator = '~';
 inline constexpr char KeySeparator = '=';
 
@@ -17,7 +19,7 @@ inline constexpr char KeySeparator = '=';
 std::vector<std::string> Lines(std::string_view text);
 // A line with too few fields is skipped, with an error that names it.
 std::vector<Row> Rows(std::string_view tableName, std::string_view text, size_t fieldCount,
-                      char separator = Separator);
+                      char separator = Separator, EmptyLines emptyLines = EmptyLines::AreFaults);
 // The values of the lines "KEY=VALUE" with that key, in order. A second "=" ends a value.
 std::vector<std::string> ValuesOf(std::string_view key, std::string_view text);
 
