@@ -7,6 +7,7 @@
 #include "game/stable/upgrades/EconomyUtils.h"
 #include "game/stable/upgrades/TimedUpgradeManager.h"
 #include "game/stable/upgrades/UpgradeManager.h"
+#include "game/stable/upgrades/UpgradeOverrides.h"
 #include "tests/game/GameTest.h"
 
 using namespace std::chrono_literals;
@@ -92,19 +93,20 @@ TEST_F(Upgrades, ADownloadChangesPricesAndTimes) {
   WDDynamicData::OnDataDownloaded.Raise(JsonView::Parse(R"({
     "upgrade_cost_overrides": {
       "tier2_upgrade3": {"cash": 1}, "tierX_upgrade3_level4": {"cash": 1},
-      "tier2_upgrade9_level4": {"cash": 1}, "tier2_upgrade03_level4": {"premium": 777},
-      "tier1_upgrade1_level1": {"cash": "free"}},
+      "tier2_upgrade9_level4": {"cash": 1}, "tier2_upgrade03_level4": {"premium": 777}},
     "upgrade_time_overrides": {"tier2_upgrade3": {"time": 1}, "tier2_upgrade3_level4": {"time": 99}}
   })",
                                                         "download"));
   EXPECT_EQ(std::tuple(upgrade.cost_cash, upgrade.cost_premium, upgrade.import_time),
             std::tuple(cash, 777, 99));
-  using Text = testing::Matcher<std::string>;
-  EXPECT_THAT(log.Take(), testing::IsSupersetOf<Text>(
-                              {"Failed to parse underscores for upgrade id for - tier2_upgrade3",
+  EXPECT_THAT(log.Take(), ElementsAre("Failed to parse underscores for upgrade id for - tier2_upgrade3",
                                "Failed to parse upgrade id for - tierX_upgrade3_level4",
-                               "Trying to change cost of upgrade 2_9_4 and failed",
-                               HasSubstr("tier1_upgrade1_level1")}));
+                               "Trying to change cost of upgrade 2_9_4 and failed"));
+
+  UpgradeOverrides::ApplyCosts(catalogue, JsonView::Parse(R"({"upgrade_cost_overrides": {
+    "tier2_upgrade3_level4": {"cash": 1}, "tier1_upgrade1_level1": {"cash": "free"}}})", "download"));
+  EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("tier1_upgrade1_level1")));
+  EXPECT_EQ(upgrade.cost_cash, cash);
 }
 
 TEST_F(Upgrades, ADeliveryArrivesOnceItsDateHasPassed) {
@@ -145,6 +147,21 @@ TEST_F(Upgrades, DeliveriesThatALaterReadOfTheSaveBringsArriveWithoutARestart) {
   Clock::Advance(2h);
   RunSeconds(2);
   EXPECT_THAT(delivered, ElementsAre("2", "3"));
+}
+
+using UpgradeDelivery = GameTest;
+
+TEST_F(UpgradeDelivery, TimeAwayFromTheGameCounts) {
+  UpgradeManager::Instance->ChangeTimeOnTimedUpgrade(1, 1, 1, 10);
+  TimedUpgradeManager::Instance->BeginUpgrade(*UpgradeManager::Instance->GetNextUpgrade(1, "1"));
+  Relaunch();
+  EXPECT_TRUE(UpgradeManager::IsUpgradeInProgress(1, "1"));
+  Clock::Advance(1h);
+  for (int launch = 0; launch < 2; ++launch) {
+    Relaunch();
+    EXPECT_FALSE(UpgradeManager::IsUpgradeInProgress(1, "1"));
+    EXPECT_EQ(UserHorseManager::GetActiveHorse()->GetLastUpgradeLevel("1"), 1);
+  }
 }
 
 TEST_F(Upgrades, TheOlderFormOfTheSaveWinsAndIsWrittenInTheNewOne) {

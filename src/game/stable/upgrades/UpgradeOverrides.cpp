@@ -1,8 +1,9 @@
 #include "game/stable/upgrades/UpgradeOverrides.h"
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -32,47 +33,66 @@ std::optional<UpgradeId> ParseId(const std::string& id) {
 }
 
 std::optional<int> OptionalInt(const JsonView& change, std::string_view key) {
+  if (!change.IsObject()) change.Fail("an override must be an object");
   if (!change.Has(key) || change[key].IsNull()) return std::nullopt;
   return change.Get<int>(key);
 }
 
-void ForEachOverride(const JsonView& configData, std::string_view key,
-                     const std::function<void(const std::string&, const JsonView&)>& apply) {
-  if (!configData.Has(key)) return Logger::Warning(fmt::format("No {} found.", key));
-  if (configData[key].IsNull()) return;
+struct DynamicUpgradeCostOverride {
+  explicit DynamicUpgradeCostOverride(const JsonView& json)
+      : cash(OptionalInt(json, "cash")), premium(OptionalInt(json, "premium")) {}
+
+  std::optional<int> cash, premium;
+};
+
+struct DynamicUpgradeTimeOverride {
+  explicit DynamicUpgradeTimeOverride(const JsonView& json) : time(OptionalInt(json, "time")) {}
+
+  std::optional<int> time;  // In minutes.
+};
+
+// By upgrade id. None at all when one of them is of the wrong kind.
+template <class Override>
+std::vector<std::pair<std::string, Override>> Read(const JsonView& configData,
+                                                   std::string_view key) {
+  std::vector<std::pair<std::string, Override>> overrides;
   try {
-    for (const auto& [id, change] : configData[key].Members()) {
-      if (!change.IsObject()) change.Fail("an override must be an object");
-      apply(id, change);
+    if (!configData.Has(key)) {
+      Logger::Warning(fmt::format("No {} found.", key));
+    } else if (!configData[key].IsNull()) {
+      for (const auto& [id, json] : configData[key].Members()) overrides.emplace_back(id, json);
     }
   } catch (const std::exception& exception) {
     Logger::Exception(exception);
+    overrides.clear();
   }
+  return overrides;
 }
 
 }  // namespace
 
 void UpgradeOverrides::ApplyCosts(UpgradeManager& catalogue, const JsonView& configData) {
-  ForEachOverride(configData, "upgrade_cost_overrides", [&](const auto& text, const auto& change) {
+  for (const auto& [text, change] :
+       Read<DynamicUpgradeCostOverride>(configData, "upgrade_cost_overrides")) {
     if (!HasThreeParts(text)) {
-      return Logger::Warning("Failed to parse underscores for upgrade id for - " + text);
-    }
-    const auto id = ParseId(text);
-    if (!id) return;
-    for (const char* currency : {"cash", "premium"}) {
-      if (const auto cost = OptionalInt(change, currency)) {
-        catalogue.ChangeCostOfUpgrade(id->tier, id->category, id->level, currency, *cost);
+      Logger::Warning("Failed to parse underscores for upgrade id for - " + text);
+    } else if (const auto id = ParseId(text)) {
+      const auto [tier, category, level] = *id;
+      if (change.cash) catalogue.ChangeCostOfUpgrade(tier, category, level, "cash", *change.cash);
+      if (change.premium) {
+        catalogue.ChangeCostOfUpgrade(tier, category, level, "premium", *change.premium);
       }
     }
-  });
+  }
 }
 
 void UpgradeOverrides::ApplyTimes(UpgradeManager* catalogue, const JsonView& configData) {
-  ForEachOverride(configData, "upgrade_time_overrides", [&](const auto& text, const auto& change) {
-    if (!catalogue) return Logger::Warning("Error parsing timed upgrade - " + text);
-    if (!HasThreeParts(text)) return;
-    const auto id = ParseId(text);
-    const auto time = OptionalInt(change, "time");
-    if (id && time) catalogue->ChangeTimeOnTimedUpgrade(id->tier, id->category, id->level, *time);
-  });
+  for (const auto& [text, change] :
+       Read<DynamicUpgradeTimeOverride>(configData, "upgrade_time_overrides")) {
+    if (!catalogue) {
+      Logger::Warning("Error parsing timed upgrade - " + text);
+    } else if (const auto id = HasThreeParts(text) ? ParseId(text) : std::nullopt; id && change.time) {
+      catalogue->ChangeTimeOnTimedUpgrade(id->tier, id->category, id->level, *change.time);
+    }
+  }
 }

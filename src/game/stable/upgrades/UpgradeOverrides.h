@@ -8,7 +8,7 @@ class UpgradeManager;
 
 namespace UpgradeOverrides {
 
-// What is faulty is logged, and what was applied before it stays.
+// Neither throws: what is faulty is logged.
 void ApplyCosts(UpgradeManager& catalogue, const engine::JsonView& configData);
 // `catalogue` is null while there is none yet.
 void ApplyTimes(UpgradeManager* catalogue, const engine::JsonView& configData);
