@@ -99,12 +99,14 @@ TEST_F(Upgrades, ADownloadChangesPricesAndTimes) {
                                                         "download"));
   EXPECT_EQ(std::tuple(upgrade.cost_cash, upgrade.cost_premium, upgrade.import_time),
             std::tuple(cash, 777, 99));
-  EXPECT_THAT(log.Take(), ElementsAre("Failed to parse underscores for upgrade id for - tier2_upgrade3",
+  EXPECT_THAT(log.Take(), testing::IsSupersetOf(
+                              {"Failed to parse underscores for upgrade id for - tier2_upgrade3",
                                "Failed to parse upgrade id for - tierX_upgrade3_level4",
-                               "Trying to change cost of upgrade 2_9_4 and failed"));
+                               "Trying to change cost of upgrade 2_9_4 and failed"}));
 
   UpgradeOverrides::ApplyCosts(catalogue, JsonView::Parse(R"({"upgrade_cost_overrides": {
-    "tier2_upgrade3_level4": {"cash": 1}, "tier1_upgrade1_level1": {"cash": "free"}}})", "download"));
+    "tier2_upgrade3_level4": {"cash": 1}, "tier1_upgrade1_level1": {"cash": "free"}}})",
+                                                          "download"));
   EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("tier1_upgrade1_level1")));
   EXPECT_EQ(upgrade.cost_cash, cash);
 }

@@ -12,7 +12,8 @@ std::vector<std::string> TextTable::Lines(std::string_view text) {
 }
 
 std::vector<TextTable::Row> TextTable::Rows(std::string_view tableName, std::string_view text,
-                                            size_t fieldCount, char separator, EmptyLines emptyLines) {
+                                            size_t fieldCount, char separator,
+                                            EmptyLines emptyLines) {
   std::vector<Row> rows;
   int number = 0;
   for (const std::string& line : Lines(text)) {

@@ -13,7 +13,8 @@ using State = TrainingActivity::State;
 void FoalTrainer::LoadActivityData(std::string_view testStr) {
   const std::string text(testStr.empty() ? GameData::GetTrainingActivityData() : testStr);
   for (const TextTable::Row& row :
-       TextTable::Rows("TRAINING_ACTIVITY_DATA", text, TrainingActivity::FieldCount, TextTable::Separator, TextTable::EmptyLines::AreSkipped)) {
+       TextTable::Rows("TRAINING_ACTIVITY_DATA", text, TrainingActivity::FieldCount,
+                       TextTable::Separator, TextTable::EmptyLines::AreSkipped)) {
     const TrainingActivity activity(row);
     if (const auto earlier = GetActivityFromId(activity.TrainingId)) {
       *earlier = activity;

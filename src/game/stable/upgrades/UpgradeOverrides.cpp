@@ -91,7 +91,8 @@ void UpgradeOverrides::ApplyTimes(UpgradeManager* catalogue, const JsonView& con
        Read<DynamicUpgradeTimeOverride>(configData, "upgrade_time_overrides")) {
     if (!catalogue) {
       Logger::Warning("Error parsing timed upgrade - " + text);
-    } else if (const auto id = HasThreeParts(text) ? ParseId(text) : std::nullopt; id && change.time) {
+    } else if (const auto id = HasThreeParts(text) ? ParseId(text) : std::nullopt;
+               id && change.time) {
       catalogue->ChangeTimeOnTimedUpgrade(id->tier, id->category, id->level, *change.time);
     }
   }
