@@ -98,6 +98,9 @@ bool JsonView::As() const {
 template <>
 int64_t JsonView::As() const {
   Expect(_value->is_number_integer(), "a whole number");
+  if (_value->is_number_unsigned() && !std::in_range<int64_t>(_value->get<uint64_t>())) {
+    Fail("the number is too large");
+  }
   return _value->get<int64_t>();
 }
 

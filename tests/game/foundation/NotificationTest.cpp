@@ -49,7 +49,7 @@ TEST_F(Reminders, ATypeReplacesItselfAndWhatIsPastIsDropped) {
   EXPECT_THAT(Due(), ElementsAre("none 01 00:01", "DAILY_BONUS 01 02:00"));
 
   Clock::Advance(minutes(1));
-  LocalNotifications::Cancel(-1);
+  LocalNotifications::CancelAll(NotificationTypes::FOAL_TRAINING);
   EXPECT_THAT(Due(), ElementsAre("DAILY_BONUS 01 02:00"));
 }
 

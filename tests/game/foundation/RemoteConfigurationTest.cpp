@@ -176,7 +176,8 @@ TEST_F(RemoteConfiguration, VariablesAreReplacedWholeOrNotAtAll) {
   EXPECT_TRUE(runtime->PurchaseBehaviour);
 
   for (const char* faulty : {"[]", R"({"dynamicDifficultyBump": 9, "allInBetCap": -1})",
-                             R"({"dynamicDifficultyBump": 1e99})", R"({"disableRaceSeason": 1})"}) {
+                             R"({"dynamicDifficultyBump": 1e99})", R"({"disableRaceSeason": 1})",
+                             R"({"allInBetPremiumCost": 18446744073709551615})"}) {
     apply(faulty);
     EXPECT_THAT(log.Take(), Contains(HasSubstr("at /runtime_vars"))) << faulty;
   }

@@ -47,7 +47,9 @@ auto ScheduledLocalNotificationLedger::GetLedger() const -> Ledger {
   if (text.empty()) return {};
   try {
     Ledger ledger = Parse(text);
+    const size_t stored = ledger.size();
     Prune(ledger);
+    if (ledger.size() < stored) SetLedger(ledger);
     return ledger;
   } catch (const std::exception& error) {
     ::Logger::Warning(error.what());
