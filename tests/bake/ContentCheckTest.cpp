@@ -2,6 +2,7 @@
 
 #include "bake/check/ContentCheck.h"
 #include "engine/base/Files.h"
+#include "engine/base/JsonView.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -58,4 +59,21 @@ TEST(ContentCheck, HoldsTextKeysAgainstTheEnglishTable) {
   EXPECT_THAT(log.Take(), UnorderedElementsAre(HasSubstr("KEY hay ALREADY EXISTS"),
                                                HasSubstr("bran: missing text"),
                                                HasSubstr("mash: missing text")));
+}
+
+TEST(ContentCheck, NamesAFaultyLineOfEachTable) {
+  const TempFolder baked;
+  const std::string index = engine::ReadFile(BakedFolder() / "Data/staticgamedata.json");
+  baked.Write("Data/staticgamedata.json", index);
+  std::vector<Matcher<std::string>> errors;
+  for (const auto& [name, path] : engine::JsonView::Parse(index, "index").Members()) {
+    const std::string file = path.As<std::string>() + ".txt";
+    baked.Write(file, "1~2\n" + engine::ReadFile(BakedFolder() / file));
+    if (name == "JOCKEY_NAMES" || name == "BASE_DYNAMIC_DATA") continue;
+    errors.push_back(StartsWith(name + ", line 1: "));
+  }
+
+  LogCapture log;
+  EXPECT_EQ(bake::CheckContent(baked.Path()), std::ssize(errors));
+  EXPECT_THAT(log.Take(), UnorderedElementsAreArray(errors));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Clock.h"
 #include "game/data/career/RegionDataManager.h"
+#include "game/data/horses/PremiumHorseManager.h"
 #include "game/data/player/ResourceManager.h"
 #include "game/data/player/TimedEnergyManager.h"
 #include "game/data/player/UserDataManager.h"
@@ -78,6 +79,7 @@ class GameTest : public PlatformTest {
     startUp->Add<TimedUpgradeManager>();
     startUp->Add<TimedEnergyManager>();
     startUp->Add<WDRuntime>();
+    startUp->Add<PremiumHorseManager>();
     RunFrames(1);
   }
 

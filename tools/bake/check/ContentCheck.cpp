@@ -1,10 +1,12 @@
 #include "bake/check/ContentCheck.h"
 
+#include "bake/check/TableCheck.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Translation.h"
+#include "game/data/static/StaticGameData.h"
 #include "game/foundation/audio/AudioManagerConfig.h"
 #include "game/foundation/localisation/FontManagerConfig.h"
 #include "game/foundation/localisation/LanguageTable.h"
@@ -29,6 +31,7 @@ int CheckDataAssets() {
       [&](const LogEntry& entry) { faults += entry.level >= LogLevel::Error; });
   LoadConfig<AudioManagerConfig>();
   LoadConfig<FontManagerConfig>();
+  if (const auto tables = LoadConfig<StaticGameData>()) CheckTables(tables);
   if (const auto languages = LoadConfig<LocalizationConfig>()) {
     const LanguageTable english(languages->TextEnglish->text);
     Translation::Set({"en", [english](std::string_view key) { return english.Find(key); }});
