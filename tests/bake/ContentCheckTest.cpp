@@ -68,9 +68,9 @@ TEST(ContentCheck, NamesAFaultyLineOfEachTable) {
   std::vector<Matcher<std::string>> errors;
   for (const auto& [name, path] : engine::JsonView::Parse(index, "index").Members()) {
     const std::string file = path.As<std::string>() + ".txt";
-    baked.Write(file, "1~2\n" + engine::ReadFile(BakedFolder() / file));
-    if (name == "JOCKEY_NAMES" || name == "BASE_DYNAMIC_DATA") continue;
-    errors.push_back(StartsWith(name + ", line 1: "));
+    const bool hasFields = name != "JOCKEY_NAMES" && name != "BASE_DYNAMIC_DATA";
+    baked.Write(file, (hasFields ? "1~2\n" : "") + engine::ReadFile(BakedFolder() / file));
+    if (hasFields) errors.push_back(StartsWith(name + ", line 1: "));
   }
 
   LogCapture log;

@@ -35,8 +35,8 @@ Routine Zoom(float targetFov, float step) {
   if (!Helpers::instance) co_return;
   const Ref<Camera> camera = Camera::Main();
   while (camera && (targetFov - camera->fieldOfView) * step > 0) {
-    camera->fieldOfView += step;
     co_await EndOfFrame();
+    if (camera) camera->fieldOfView += step;
   }
 }
 

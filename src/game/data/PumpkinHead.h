@@ -1,4 +1,4 @@
-// Marks the head that a seasonal costume replaces.
+// Points at a head in its scene, and does nothing itself.
 #pragma once
 
 #include "game/Engine.h"

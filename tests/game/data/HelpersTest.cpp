@@ -6,7 +6,6 @@
 
 #include "engine/render/Camera.h"
 #include "tests/game/GameTest.h"
-#include "tests/support/LogCapture.h"
 
 using namespace testing;
 
@@ -15,7 +14,6 @@ namespace {
 class SharedHelpers : public GameTest {
  protected:
   engine::Ref<Helpers> helpers = startUp->GetOrAdd<Helpers>();
-  LogCapture log;
 };
 
 }  // namespace

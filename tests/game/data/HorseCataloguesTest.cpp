@@ -6,7 +6,6 @@
 #include "game/data/Helpers.h"
 #include "game/data/horses/PremiumHorseManager.h"
 #include "tests/game/GameTest.h"
-#include "tests/support/LogCapture.h"
 
 using namespace testing;
 using enum PremiumHorseRarity;
@@ -24,7 +23,7 @@ class HorseCatalogues : public GameTest {
   }
 
   static void Download(std::string_view coats) {
-    WDDynamicData::OnDataDownloaded.Raise(
+    Coats().OnDataDownloaded(
         JsonView::Parse(fmt::format(R"({{"premium_horses": {}}})", coats), "download"));
   }
 
@@ -37,7 +36,6 @@ class HorseCatalogues : public GameTest {
     }
   }
 
-  LogCapture log;
 };
 
 using ShippedHorseTables = HorseCatalogues;
@@ -117,8 +115,9 @@ TEST_F(HorseCatalogues, ACoatIsUnlockedWhenItIsFreeOrThePlayers) {
 TEST_F(HorseCatalogues, AFaultyDownloadKeepsTheCoats) {
   const auto before = Coats().GetPremiumHorseTextureNames();
   WDDynamicData::OnDataDownloaded.Raise(JsonView::Parse("{}", "download"));
+  EXPECT_THAT(log.Take(), Contains("No premium_horses found."));
   Download("null");
-  EXPECT_THAT(log.Take(), ElementsAre("No premium_horses found."));
+  EXPECT_THAT(log.Take(), IsEmpty());
   for (const char* faulty : {"[1]", R"({"A": {}, "B": {"rarity": "high"}})"}) {
     Download(faulty);
     EXPECT_THAT(log.Take(), Contains(HasSubstr("/premium_horses")));

@@ -2,7 +2,6 @@
 
 #include "game/data/save/MainRecord.h"
 #include "tests/game/GameTest.h"
-#include "tests/support/LogCapture.h"
 
 using namespace testing;
 using LifeStage = Horse::LifeStage;
@@ -27,7 +26,6 @@ class Horses : public GameTest {
     return StoredJson().find(text) != std::string::npos;
   }
 
-  LogCapture log;
 };
 
 }  // namespace

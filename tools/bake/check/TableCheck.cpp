@@ -3,6 +3,7 @@
 #include "game/data/career/RegionDataManager.h"
 #include "game/data/static/GameData.h"
 #include "game/data/static/HorseTypeManager.h"
+#include "game/foundation/config/WDDynamicData.h"
 #include "game/stable/training/FoalTrainer.h"
 #include "game/stable/upgrades/UpgradeManager.h"
 
@@ -29,6 +30,7 @@ void CheckTables(const std::shared_ptr<const StaticGameData>& tables) {
 
   HorseTypeManager::Instance = nullptr;
   UpgradeManager::Instance = nullptr;
+  WDDynamicData::Reset();
   GameData::Reset();
 }
 

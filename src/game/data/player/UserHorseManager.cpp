@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/data/career/RegionDataManager.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/save/MainRecord.h"
