@@ -16,8 +16,12 @@ namespace {
 
 void Load(const std::string& text) {
   GameData::Reset();
-  GameData::Initialize(std::make_shared<StaticGameData>(StaticGameData{
-      .HORSE_DATA = text, .HORSE_NAMES = text, .JOCKEY_NAMES = text, .TRAINING_ACTIVITY_DATA = text, .BASE_DYNAMIC_DATA = "{}"}));
+  GameData::Initialize(
+      std::make_shared<StaticGameData>(StaticGameData{.HORSE_DATA = text,
+                                                      .HORSE_NAMES = text,
+                                                      .JOCKEY_NAMES = text,
+                                                      .TRAINING_ACTIVITY_DATA = text,
+                                                      .BASE_DYNAMIC_DATA = "{}"}));
   RegionDataManager::Instance = std::make_shared<RegionDataManager>(text);
   UpgradeManager::Instance = std::make_shared<UpgradeManager>(text);
   HorseTypeManager::Instance = nullptr;

@@ -1,10 +1,9 @@
-#include "game/data/Helpers.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "game/data/Helpers.h"
 #include "tests/game/GameTest.h"
 
 using namespace testing;
@@ -20,8 +19,9 @@ class SharedHelpers : public GameTest {
 
 TEST(LenientNumbers, WhatIsNotANumberThatFitsIsZero) {
   const std::tuple<const char*, int, float> cases[] = {
-      {"42", 42, 42}, {"+7", 7, 7}, {" -3\r", -3, -3}, {"2.5", 0, 2.5f}, {"", 0, 0}, {"12a", 0, 0},
-      {"+-1", 0, 0}, {"2147483648", 0, 2147483648.f}, {"1e99", 0, 0}, {"nan", 0, 0}};
+      {"42", 42, 42}, {"+7", 7, 7},  {" -3\r", -3, -3}, {"2.5", 0, 2.5f},
+      {"", 0, 0},     {"12a", 0, 0}, {"+-1", 0, 0},     {"2147483648", 0, 2147483648.f},
+      {"1e99", 0, 0}, {"nan", 0, 0}};
   for (const auto& [text, whole, fraction] : cases) {
     EXPECT_EQ(Helpers::IntFromString(text), whole) << text;
     EXPECT_EQ(Helpers::FloatFromString(text), fraction) << text;
@@ -43,7 +43,8 @@ TEST_F(SharedHelpers, ADefeatedRegionUnlocksTheNextUpToTheLast) {
 }
 
 TEST_F(SharedHelpers, TexturesAreFoundByFolderAndName) {
-  EXPECT_EQ(Helpers::GetTexture("Shirt", " Shirt_RedWhite "), Assets::Get<Texture>("HorseTextures/Shirt/Shirt_RedWhite"));
+  EXPECT_EQ(Helpers::GetTexture("Shirt", " Shirt_RedWhite "),
+            Assets::Get<Texture>("HorseTextures/Shirt/Shirt_RedWhite"));
   EXPECT_EQ(Helpers::GetTexture("Horse", "Horse_Plaid"), nullptr);
   EXPECT_THAT(log.Take(), Contains("Never found texture Horse_Plaid in Horse"));
 }
@@ -53,8 +54,10 @@ TEST_F(SharedHelpers, UnknownLooksAndGradesHaveTheirFallbacks) {
   EXPECT_EQ(Helpers::GetColorFromHorseColor("horse_slate"), Pixel(28, 27, 34, 255));
   EXPECT_EQ(Helpers::GetCountrySpriteFromJockeyColor("Shirt_UnitedArabEmirates"), "UAE");
   EXPECT_FALSE(Helpers::GetIsSpecialMaskTexture("Shirt_RedWhite"));
-  EXPECT_EQ(Helpers::GetRaceStartResultString(Helpers::RaceStartResult(7)), iLoc::T("StartResult_GOOD"));
-  for (const char* type : {"circuit", "major", "onlinestakes", "ftue", "championship", "training", "seasonal"}) {
+  EXPECT_EQ(Helpers::GetRaceStartResultString(Helpers::RaceStartResult(7)),
+            iLoc::T("StartResult_GOOD"));
+  for (const char* type :
+       {"circuit", "major", "onlinestakes", "ftue", "championship", "training", "seasonal"}) {
     Helpers::GetRaceNameFromType(type);
   }
   EXPECT_THAT(log.Take(), IsEmpty());
@@ -64,7 +67,8 @@ TEST_F(SharedHelpers, ThePictureCacheDropsItsOldestAndReplacesNothing) {
   const auto picture = Helpers::GetTexture("Mane", "Mane_Black");
   for (int i = 152; i > 0; --i) helpers->AddTextureToPictureCache(std::to_string(i), picture);
   helpers->AddTextureToPictureCache("5", nullptr);
-  EXPECT_THAT(helpers->ProfilePictureCache, AllOf(SizeIs(151), Not(Contains(Key("152"))), Contains(Pair("5", picture))));
+  EXPECT_THAT(helpers->ProfilePictureCache,
+              AllOf(SizeIs(151), Not(Contains(Key("152"))), Contains(Pair("5", picture))));
 }
 
 TEST_F(SharedHelpers, AShuffleReachesEveryOrder) {

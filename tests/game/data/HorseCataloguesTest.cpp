@@ -32,10 +32,10 @@ class HorseCatalogues : public GameTest {
   static void ExpectTextures(std::string_view folder, const std::vector<std::string>& names) {
     EXPECT_THAT(names, Not(IsEmpty())) << folder;
     for (const std::string& name : names) {
-      EXPECT_TRUE(Assets::Exists<Texture>(fmt::format("HorseTextures/{}/{}", folder, name))) << name;
+      EXPECT_TRUE(Assets::Exists<Texture>(fmt::format("HorseTextures/{}/{}", folder, name)))
+          << name;
     }
   }
-
 };
 
 using ShippedHorseTables = HorseCatalogues;
@@ -47,12 +47,15 @@ TEST_F(HorseCatalogues, AHorseTypeIsReadFromItsLineAndFaultyLinesAreNamed) {
                                            "\n"
                                            "2~Hybrid~200\n"
                                            "101~Standard~1~1~1~1~1~cash~1\n"});
-  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("HORSE_DATA, line 2"), StartsWith("HORSE_DATA, line 3"), EndsWith("second line for 101Standard")));
+  EXPECT_THAT(log.Take(),
+              ElementsAre(StartsWith("HORSE_DATA, line 2"), StartsWith("HORSE_DATA, line 3"),
+                          EndsWith("second line for 101Standard")));
 
   const auto horse = types.GetHorseFromKey("101Standard");
   EXPECT_THAT(horse->attributes(), ElementsAre(150, 151, 0, 153));
   EXPECT_THAT(horse->minAttributes(), Each(100));
-  EXPECT_THAT(std::tuple(horse->cost, horse->costcurrency, horse->maxForm()), FieldsAre(40, "premium", 15));
+  EXPECT_THAT(std::tuple(horse->cost, horse->costcurrency, horse->maxForm()),
+              FieldsAre(40, "premium", 15));
 
   EXPECT_THAT(types.GetHorseFromKey("2Hybrid")->attributes(), Each(100));
   EXPECT_THAT(log.Take(), ElementsAre("ACK! Failed to get horse key 2Hybrid"));
@@ -72,11 +75,14 @@ TEST_F(HorseCatalogues, NamesShareNoWordUntilAPoolRunsOut) {
 
 TEST_F(HorseCatalogues, RivalsNeverShareSilksWithEachOtherOrThePlayer) {
   UserHorseManager::GetActiveHorse()->SetJockeycolor("own");
-  const HorseTextureManager textures("Shirt=a\nShirt=own\nShirt=b=more\nshirt=x\nShirt=c\n"
-                                     "ChampionshipShirt=d\nChampionshipShirt=e\nShirt=d");
-  EXPECT_THAT(textures.GetShirtsForFakeOnlineHorses(), UnorderedElementsAre("a", "b", "c", "d", "e"));
+  const HorseTextureManager textures(
+      "Shirt=a\nShirt=own\nShirt=b=more\nshirt=x\nShirt=c\n"
+      "ChampionshipShirt=d\nChampionshipShirt=e\nShirt=d");
+  EXPECT_THAT(textures.GetShirtsForFakeOnlineHorses(),
+              UnorderedElementsAre("a", "b", "c", "d", "e"));
   EXPECT_THAT(textures.GetShirtsForCPUHorses(), UnorderedElementsAre("a", "b", "c", "d", ""));
-  EXPECT_THAT(textures.GetChampionshipShirtsForCPUHorses(), UnorderedElementsAre("d", "e", "", "", ""));
+  EXPECT_THAT(textures.GetChampionshipShirtsForCPUHorses(),
+              UnorderedElementsAre("d", "e", "", "", ""));
 }
 
 TEST_F(HorseCatalogues, PremiumCoatsAreDrawnByWeight) {
@@ -86,14 +92,22 @@ TEST_F(HorseCatalogues, PremiumCoatsAreDrawnByWeight) {
   std::map<std::string, int> draws;
   for (int i = 0; i < 10'000; ++i) ++draws[Coats().GetRandomPremiumHorseTexture()];
   const auto about = [](int count) { return AllOf(Gt(count - 200), Lt(count + 200)); };
-  EXPECT_THAT(draws, ElementsAre(Pair("P", about(1000)), Pair("Q", about(2000)), Pair("R", about(7000))));
+  EXPECT_THAT(draws,
+              ElementsAre(Pair("P", about(1000)), Pair("Q", about(2000)), Pair("R", about(7000))));
 
   EXPECT_EQ(PremiumHorseManager().GetRandomPremiumHorseTexture(), "Horse_Zebra_White");
   EXPECT_THAT(log.Take(), ElementsAre("Oh no, no premium horse texture"));
 }
 
 TEST_F(HorseCatalogues, RarityFallsIntoClasses) {
-  for (const auto& [weight, rarity] : {std::pair{2, EPIC}, {3, VERY_RARE}, {10, VERY_RARE}, {11, RARE}, {40, SPECIAL}, {41, UNCOMMON}, {250, COMMON}, {251, VERY_COMMON}}) {
+  for (const auto& [weight, rarity] : {std::pair{2, EPIC},
+                                       {3, VERY_RARE},
+                                       {10, VERY_RARE},
+                                       {11, RARE},
+                                       {40, SPECIAL},
+                                       {41, UNCOMMON},
+                                       {250, COMMON},
+                                       {251, VERY_COMMON}}) {
     EXPECT_EQ(PremiumHorseManager::GetRarityFromPremiumHorse({.rarity = weight}), rarity) << weight;
   }
 }
@@ -103,7 +117,8 @@ TEST_F(HorseCatalogues, ACoatIsUnlockedWhenItIsFreeOrThePlayers) {
                "Free": {"rarity": 2, "costCash": 900}})");
   EXPECT_THAT(Coats().GetListOfUnlockedHorseTextureNames(), ElementsAre("Free"));
   const auto prize = Coats().GetRandomHorseOfRarity(EPIC, true);
-  EXPECT_THAT(std::tuple(prize->id, prize->PrimaryCurrency(), prize->PrimaryCurrencyAmount()), FieldsAre("Paid", "premium", 40));
+  EXPECT_THAT(std::tuple(prize->id, prize->PrimaryCurrency(), prize->PrimaryCurrencyAmount()),
+              FieldsAre("Paid", "premium", 40));
 
   Player().AddUnlockedHorseTexture("Paid");
   EXPECT_EQ(Coats().GetRandomHorseOfRarity(EPIC, true), nullptr);
@@ -142,7 +157,9 @@ TEST_F(ShippedHorseTables, EveryTierHasThreeKindsOfWhichTheDearerAreBetter) {
 }
 
 TEST_F(ShippedHorseTables, EachPoolHasAHundredDifferentNames) {
-  for (const auto& pool : {TextTable::ValuesOf("first", GameData::GetHorseNameData()), TextTable::ValuesOf("second", GameData::GetHorseNameData()), TextTable::Lines(GameData::GetJockeyNamesData())}) {
+  for (const auto& pool : {TextTable::ValuesOf("first", GameData::GetHorseNameData()),
+                           TextTable::ValuesOf("second", GameData::GetHorseNameData()),
+                           TextTable::Lines(GameData::GetJockeyNamesData())}) {
     EXPECT_THAT(std::set(pool.begin(), pool.end()), AllOf(SizeIs(pool.size()), SizeIs(Ge(100))));
     EXPECT_THAT(pool, Each(MatchesRegex("[A-Z][A-Za-z ]*[a-z]")));
   }

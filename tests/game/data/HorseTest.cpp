@@ -25,7 +25,6 @@ class Horses : public GameTest {
     Synchronize();
     return StoredJson().find(text) != std::string::npos;
   }
-
 };
 
 }  // namespace
@@ -39,7 +38,8 @@ TEST_F(Horses, AFirstRunHasOneGrownHorseAndTheRestUnborn) {
     EXPECT_EQ(horse->adultDate().has_value(), tier == 1);
     EXPECT_FALSE(horse->isManaged());
   }
-  EXPECT_EQ(stable.horsesByTier.at(101)->attributes(), HorseTypeManager::Instance->horseTable.at("101Standard").attributes());
+  EXPECT_EQ(stable.horsesByTier.at(101)->attributes(),
+            HorseTypeManager::Instance->horseTable.at("101Standard").attributes());
 }
 
 TEST_F(Horses, OnlyAManagedHorseAndItsStatisticsSaveThemselves) {
@@ -48,7 +48,8 @@ TEST_F(Horses, OnlyAManagedHorseAndItsStatisticsSaveThemselves) {
   horse->SetIsManaged(false);
   horse->SetName("Unsaved");
   RunFrames(1);
-  EXPECT_THAT(device->Sync().OpenOrCreateDataset("userdata")->Get("json").value_or(""), Not(HasSubstr("Unsaved")));
+  EXPECT_THAT(device->Sync().OpenOrCreateDataset("userdata")->Get("json").value_or(""),
+              Not(HasSubstr("Unsaved")));
 
   horse->SetIsManaged(true);
   horse->SetName("Saved");
@@ -124,8 +125,10 @@ TEST_F(Horses, ABredFoalTakesAfterItsParentAndSurvivesARestart) {
   ASSERT_NE(foal, bred);
   EXPECT_THAT(foal->attributes(), ElementsAre(401, 402, 403, 404));
   EXPECT_THAT(foal->maxAttributes(), ElementsAre(411, 412, 413, 414));
-  EXPECT_THAT((std::array{foal->name(), foal->breed(), foal->horsecolor(), foal->mane(), foal->jockeycolor(), foal->jockeyname()}),
-              ElementsAre(bred->name(), "hybrid", "Horse_Tiger", "Mane_White", "Shirt_Japan", Own(1).jockeyname()));
+  EXPECT_THAT((std::array{foal->name(), foal->breed(), foal->horsecolor(), foal->mane(),
+                          foal->jockeycolor(), foal->jockeyname()}),
+              ElementsAre(bred->name(), "hybrid", "Horse_Tiger", "Mane_White", "Shirt_Japan",
+                          Own(1).jockeyname()));
   EXPECT_EQ(foal->adultDate()->ToString(), "2027-01-08 09:00:00Z");
   EXPECT_EQ(foal->hybridColorMod(), (Color{1, 0.5f, 0.25f, 1}));
   EXPECT_EQ(foal->totalTrainingSessions(), 3);
@@ -179,7 +182,8 @@ TEST_F(Horses, TiersAreHeldWithinTheCareer) {
     UserHorseManager::SetActiveTier(asked);
     EXPECT_EQ(UserHorseManager::GetActiveHorse()->tier(), active);
   }
-  EXPECT_THAT(log.Take(), ElementsAre("Tried to set a horse's tier to 0, clamping!", HasSubstr("15")));
+  EXPECT_THAT(log.Take(),
+              ElementsAre("Tried to set a horse's tier to 0, clamping!", HasSubstr("15")));
 
   const auto foal = std::make_shared<Horse>(10);
   UserHorseManager::SetNextTierHorse(foal);

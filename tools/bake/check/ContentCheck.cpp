@@ -21,7 +21,8 @@ namespace {
 // Nothing where the content has no such asset, or a faulty one.
 template <class Config>
 std::shared_ptr<Config> LoadConfig() {
-  return Assets::Exists<Config>(Config::AssetPath) ? Assets::Load<Config>(Config::AssetPath) : nullptr;
+  return Assets::Exists<Config>(Config::AssetPath) ? Assets::Load<Config>(Config::AssetPath)
+                                                   : nullptr;
 }
 
 // Also sets the English texts, against which the labels' keys are then checked.
