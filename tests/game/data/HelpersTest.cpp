@@ -10,7 +10,7 @@ using namespace testing;
 
 namespace {
 
-class SharedHelpers : public GameTest {
+class SceneHelpers : public GameTest {
  protected:
   engine::Ref<Helpers> helpers = startUp->GetOrAdd<Helpers>();
 };
@@ -28,7 +28,7 @@ TEST(LenientNumbers, WhatIsNotANumberThatFitsIsZero) {
   }
 }
 
-TEST_F(SharedHelpers, ADefeatedRegionUnlocksTheNextUpToTheLast) {
+TEST_F(SceneHelpers, ADefeatedRegionUnlocksTheNextUpToTheLast) {
   RegionDataManager& regions = *RegionDataManager::Instance;
   std::vector<int> unlocked;
   RegionDataManager::OnRegionUnlocked.Subscribe(startUp, [&](int idx) { unlocked.push_back(idx); });
@@ -42,14 +42,14 @@ TEST_F(SharedHelpers, ADefeatedRegionUnlocksTheNextUpToTheLast) {
   EXPECT_EQ(regions.GetMaxRegionUnlocked(), 4);
 }
 
-TEST_F(SharedHelpers, TexturesAreFoundByFolderAndName) {
+TEST_F(SceneHelpers, TexturesAreFoundByFolderAndName) {
   EXPECT_EQ(Helpers::GetTexture("Shirt", " Shirt_RedWhite "),
             Assets::Get<Texture>("HorseTextures/Shirt/Shirt_RedWhite"));
   EXPECT_EQ(Helpers::GetTexture("Horse", "Horse_Plaid"), nullptr);
   EXPECT_THAT(log.Take(), Contains("Never found texture Horse_Plaid in Horse"));
 }
 
-TEST_F(SharedHelpers, UnknownLooksAndGradesHaveTheirFallbacks) {
+TEST_F(SceneHelpers, UnknownLooksAndGradesHaveTheirFallbacks) {
   EXPECT_EQ(Helpers::GetColorFromHorseColor("Horse_Slate"), Pixel(63, 66, 71, 255));
   EXPECT_EQ(Helpers::GetColorFromHorseColor("horse_slate"), Pixel(28, 27, 34, 255));
   EXPECT_EQ(Helpers::GetCountrySpriteFromJockeyColor("Shirt_UnitedArabEmirates"), "UAE");
@@ -63,7 +63,7 @@ TEST_F(SharedHelpers, UnknownLooksAndGradesHaveTheirFallbacks) {
   EXPECT_THAT(log.Take(), IsEmpty());
 }
 
-TEST_F(SharedHelpers, ThePictureCacheDropsItsOldestAndReplacesNothing) {
+TEST_F(SceneHelpers, ThePictureCacheDropsItsOldestAndReplacesNothing) {
   const auto picture = Helpers::GetTexture("Mane", "Mane_Black");
   for (int i = 152; i > 0; --i) helpers->AddTextureToPictureCache(std::to_string(i), picture);
   helpers->AddTextureToPictureCache("5", nullptr);
@@ -71,7 +71,7 @@ TEST_F(SharedHelpers, ThePictureCacheDropsItsOldestAndReplacesNothing) {
               AllOf(SizeIs(151), Not(Contains(Key("152"))), Contains(Pair("5", picture))));
 }
 
-TEST_F(SharedHelpers, AShuffleReachesEveryOrder) {
+TEST_F(SceneHelpers, AShuffleReachesEveryOrder) {
   Random::Seed(1);
   std::set<std::array<int, 3>> orders;
   for (int i = 0; i < 100; ++i) {
@@ -81,7 +81,7 @@ TEST_F(SharedHelpers, AShuffleReachesEveryOrder) {
   EXPECT_EQ(orders.size(), 6);
 }
 
-TEST_F(SharedHelpers, AZoomCreepsToItsTargetAndStopsThere) {
+TEST_F(SceneHelpers, AZoomCreepsToItsTargetAndStopsThere) {
   const engine::Ref<Object> holder = Object::Create("Camera");
   holder->SetTag("MainCamera");
   const engine::Ref<Camera> camera = holder->Add<Camera>();
