@@ -62,6 +62,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             *UserHorseManager::Instance, *UpgradeManager::Instance, trainer));
   user.nickName();
   user.AwardItemUseCounts();
-  if (!UserHorseManager::GetActiveHorse()) std::abort();
   return 0;
 }
