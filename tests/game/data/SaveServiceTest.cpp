@@ -273,6 +273,36 @@ TEST_F(SaveService, ChangesThatWaitGiveWayOnlyToAtLeastAsMuchProgress) {
   EXPECT_THAT(log.Take(), Contains(EndsWith("Sync conflict for dataset: userdata")).Times(2));
 }
 
+TEST_F(SaveService, ProgressThatAFullDiskKeptOutOfAConflictStillCounts) {
+  Start("ann");
+  stable->Earn(1);
+  RunFrames(1);
+  SaveOnTablet(3, 9000);
+  device->Files().SimulateFullDisk(true);
+  stable->progress = 5;
+  stable->Earn(1);
+  RunFrames(1);
+  device->Files().SimulateFullDisk(false);
+
+  EXPECT_THAT(Sync(), ElementsAre("full", "synchronised"));
+  EXPECT_EQ(stable->progress, 5);
+  world.NotifyQuit();
+  EXPECT_EQ(StoredCash(), 2);
+  EXPECT_THAT(log.Take(), ElementsAre(EndsWith("Sync conflict for dataset: userdata")));
+}
+
+TEST_F(SaveService, ANewStoreReadsWhatTheLastOnesSynchronisationBringsIn) {
+  Start("ann");
+  SaveOnTablet(7, 9000);
+  PersistentData::Synchronize();
+  Initialize("ann");
+  Settle();
+  stable->Earn(1);
+  RunFrames(1);
+  EXPECT_EQ(stable->progress, 7);
+  EXPECT_EQ(StoredCash(), 9001);
+}
+
 TEST_F(SaveService, TheDevelopersSwitchesEachWorkOnce) {
   SaveOnTablet(2, 9000);
   Put(*Stored(), RecordJson::Write(Stable::Record(3, 70)));

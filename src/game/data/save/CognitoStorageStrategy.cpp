@@ -54,9 +54,19 @@ CognitoStorageStrategy::CognitoStorageStrategy(platform::CloudSync& syncManager,
   ReinitializeDataSet();
 }
 
+void CognitoStorageStrategy::TakeOverFrom(const CognitoStorageStrategy& previous) {
+  _state = previous._state;
+  // A synchronisation under way may yet bring in a record, which must be read before the next save.
+  if (previous._syncManager.Get() == _syncManager.Get()) Use(previous._dataSet);
+}
+
 void CognitoStorageStrategy::ReinitializeDataSet() {
+  Use(_syncManager->OpenOrCreateDataset(DataSetName));
+}
+
+void CognitoStorageStrategy::Use(std::shared_ptr<Dataset> dataSet) {
   if (_dataSet) _dataSet->Dispose();
-  _dataSet = _syncManager->OpenOrCreateDataset(DataSetName);
+  _dataSet = std::move(dataSet);
   _dataSet->OnSyncSuccess.Subscribe(this, &CognitoStorageStrategy::HandleSyncSuccess);
   _dataSet->OnSyncFailure.Subscribe(this, &CognitoStorageStrategy::HandleSyncFailure);
   _dataSet->OnSyncConflict.Set(this, &CognitoStorageStrategy::HandleSyncConflict);
@@ -135,6 +145,7 @@ bool CognitoStorageStrategy::HandleSyncConflict(Dataset& dataset, const Conflict
   const auto resolution = SaveConflict::Resolve(conflicts, _state.identityChanged);
   dataset.Resolve(resolution.chosen);
   _state.remoteWonConflict |= resolution.favorsRemote;
+  _state.newIdentityWonConflict |= resolution.favorsRemote && _state.identityChanged;
   return true;
 }
 

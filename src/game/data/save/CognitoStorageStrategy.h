@@ -39,7 +39,7 @@ class CognitoStorageStrategy : public StorageStrategy, public Referable {
 
   CognitoStorageStrategy(platform::CloudSync& syncManager, SyncCallback callback);
   // Carries on where the store that this one replaces left off.
-  void TakeOverFrom(const CognitoStorageStrategy& previous) { _state = previous._state; }
+  void TakeOverFrom(const CognitoStorageStrategy& previous);
   void ReinitializeDataSet();
 
   bool SaveData(const MainRecord& record) override;
@@ -51,7 +51,9 @@ class CognitoStorageStrategy : public StorageStrategy, public Referable {
   void HandleIdentityChange() { _state.identityChanged = true; }
 
   bool ConflictWasResolvedInFavorOfRemote() const { return _state.remoteWonConflict; }
-  void ClearConflictFlag() { _state.remoteWonConflict = false; }
+  // It was, and because the identity had changed: what is in memory is another player's.
+  bool ConflictWasWonByNewIdentity() const { return _state.newIdentityWonConflict; }
+  void ClearConflictFlag() { _state.remoteWonConflict = _state.newIdentityWonConflict = false; }
   // The stored record is not the one that was last saved or loaded: it has come from the cloud.
   bool HasUnreadRecord() const;
   // By the measure of progress that decides conflicts. False when there is nothing to compare.
@@ -60,6 +62,7 @@ class CognitoStorageStrategy : public StorageStrategy, public Referable {
  private:
   using Conflicts = std::vector<platform::SyncConflict>;
 
+  void Use(std::shared_ptr<platform::Dataset> dataSet);
   void HandleSyncSuccess(platform::Dataset& dataset);
   void HandleSyncFailure(platform::Dataset& dataset, const platform::CloudError& error);
   bool HandleSyncConflict(platform::Dataset& dataset, const Conflicts& conflicts);
@@ -73,6 +76,7 @@ class CognitoStorageStrategy : public StorageStrategy, public Referable {
   struct {
     bool identityChanged = false;
     bool remoteWonConflict = false;
+    bool newIdentityWonConflict = false;
     std::optional<std::string> knownJson;
   } _state;
 };

@@ -133,8 +133,8 @@ bool PersistentData::ShouldReadStoredRecord() const {
   const bool hasUnstoredChanges = _isDirty || _wasSaveDropped;
   if (!hasUnstoredChanges || _isStoredRecordUnreadable) return true;
   if (!Store().HasUnreadRecord()) return false;
-  // The cloud's record may have come without a conflict, since the store knew of no change here.
-  return Store().ConflictWasResolvedInFavorOfRemote() || !Store().IsAheadOfStoredRecord(Collect());
+  // The store took the cloud's record, with or without a conflict, not knowing of these changes.
+  return Store().ConflictWasWonByNewIdentity() || !Store().IsAheadOfStoredRecord(Collect());
 }
 
 // After a sign-in, frames pass between the choice of the account's record and its reading. A save
