@@ -72,8 +72,9 @@ std::vector<std::pair<std::string, Override>> Read(const JsonView& configData,
 }  // namespace
 
 void UpgradeOverrides::ApplyCosts(UpgradeManager& catalogue, const JsonView& configData) {
-  for (const auto& [text, change] :
-       Read<DynamicUpgradeCostOverride>(configData, "upgrade_cost_overrides")) {
+  const auto overrides = Read<DynamicUpgradeCostOverride>(configData, "upgrade_cost_overrides");
+  if (overrides.empty()) Logger::Debug("No upgrade cost overrides found.");
+  for (const auto& [text, change] : overrides) {
     if (!HasThreeParts(text)) {
       Logger::Warning("Failed to parse underscores for upgrade id for - " + text);
     } else if (const auto id = ParseId(text)) {
