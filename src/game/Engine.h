@@ -1,5 +1,5 @@
-// The engine's everyday names, as the game's code writes them: without their namespace. Every header
-// of the game that needs one includes this.
+// The engine's everyday names, as the game's code writes them: without their namespace. Every
+// header of the game that needs one includes this.
 #pragma once
 
 #include "engine/base/Color.h"

@@ -1,5 +1,5 @@
-// Base of what is saved only when it belongs to the player. While it is managed, each change through
-// a setter marks the save dirty.
+// Base of what is saved only when it belongs to the player. While it is managed, each change
+// through a setter marks the save dirty.
 #pragma once
 
 class ManagedState {

@@ -41,7 +41,8 @@ int64_t SumOrTell(int64_t balance, int64_t grant, int64_t limit, const Localizat
 
 int64_t Remainder(int64_t balance, int64_t price, int64_t limit, Text currency) {
   if (price > balance) {
-    Logger::Error(fmt::format("Tried to deduct {} {} from a balance of {}", price, currency, balance));
+    Logger::Error(
+        fmt::format("Tried to deduct {} {} from a balance of {}", price, currency, balance));
   }
   return Sum(balance, -std::max(price, -limit), limit);
 }
@@ -58,7 +59,8 @@ void ResourceManager::WDAwake() { Instance = this; }
 void ResourceManager::AddCash(int64_t amount, Text itemType, Text /*itemId*/) {
   if (!IsValidCashAmount(amount)) return;
   User& user = Profile();
-  user.SetCash(SumOrTell(user.cash(), amount, WDUtils::MaxUINT(), "Wow. Max bucks exceeded. Clamped to "));
+  user.SetCash(
+      SumOrTell(user.cash(), amount, WDUtils::MaxUINT(), "Wow. Max bucks exceeded. Clamped to "));
   UpdateHud();
   if (itemType == Category::IAP) {
     user.SetTotalCashPurchased(Sum(user.totalCashPurchased(), amount));
@@ -74,12 +76,14 @@ void ResourceManager::DeductCash(int64_t amount, Text /*itemType*/, Text /*itemI
 }
 
 void ResourceManager::AddSeasonal(int64_t amount, Text /*itemType*/, Text /*itemId*/) {
-  Profile().SetSeasonal(SumOrTell(Profile().seasonal(), amount, WDUtils::MaxINT(), "Wow. Max tokens exceeded. Clamped to "));
+  Profile().SetSeasonal(SumOrTell(Profile().seasonal(), amount, WDUtils::MaxINT(),
+                                  "Wow. Max tokens exceeded. Clamped to "));
   UpdateHud();
 }
 
 void ResourceManager::DeductSeasonal(int64_t amount, Text /*itemType*/, Text /*itemId*/) {
-  Profile().SetSeasonal(Remainder(Profile().seasonal(), amount, WDUtils::MaxINT(), Currency::Seasonal));
+  Profile().SetSeasonal(
+      Remainder(Profile().seasonal(), amount, WDUtils::MaxINT(), Currency::Seasonal));
   UpdateHud();
 }
 
@@ -93,7 +97,8 @@ void ResourceManager::AddPremium(int amount, Text itemType, Text /*itemId*/) {
 }
 
 void ResourceManager::DeductPremium(int amount, Text /*itemType*/, Text /*itemId*/) {
-  Profile().SetPremium(Remainder(Profile().premium(), Magnitude(amount), std::numeric_limits<int>::max(), Currency::Premium));
+  Profile().SetPremium(Remainder(Profile().premium(), Magnitude(amount),
+                                 std::numeric_limits<int>::max(), Currency::Premium));
   UpdateHud();
 }
 

@@ -32,7 +32,8 @@ void GoToShop(std::string_view currency) {
 }  // namespace
 
 COMPONENT(ResourceManager) {
-  HANDLERS(OnCheckSuccess, ResourceManagerGoToCashShop, ResourceManagerGoToPremiumShop, WatchToEarn);
+  HANDLERS(OnCheckSuccess, ResourceManagerGoToCashShop, ResourceManagerGoToPremiumShop,
+           WatchToEarn);
 }
 
 void ResourceManager::DoBalanceCheckWithCallbacks(Text currencyType, int amountToCheck,
@@ -87,8 +88,10 @@ void ResourceManager::ResourceManagerGoToPremiumShop() { GoToShop(Currency::Prem
 
 void ResourceManager::WatchToEarn() {
   constexpr Text Location = "insufficient_popup";
-  const ResourceList rewards{{{ResourceType::Hard, std::string(Currency::Premium), HorseshoesPerVideo}}};
+  const ResourceList rewards{
+      {{ResourceType::Hard, std::string(Currency::Premium), HorseshoesPerVideo}}};
   OnVideoRequested.Raise(rewards, Location, OwnedAction{this, [this, Location] {
-    AddPremium(HorseshoesPerVideo, Category::ADS, Location);
-  }});
+                                                          AddPremium(HorseshoesPerVideo,
+                                                                     Category::ADS, Location);
+                                                        }});
 }

@@ -1,5 +1,5 @@
-// The player's horses, one for each tier, and which of them is active. It saves them. A tier's horse
-// stays the same object when the save is read, so whoever holds one may keep it.
+// The player's horses, one for each tier, and which of them is active. It saves them. A tier's
+// horse stays the same object when the save is read, so whoever holds one may keep it.
 #pragma once
 
 #include <map>

@@ -14,9 +14,7 @@ bool Holds(const User::List& names, AwardItem item) {
   return std::ranges::count(names, NameOf(item)) > 0;
 }
 
-int UsesLeft(AwardItem item) {
-  return Profile().GetUseCountsForAwardItem(NameOf(item));
-}
+int UsesLeft(AwardItem item) { return Profile().GetUseCountsForAwardItem(NameOf(item)); }
 
 }  // namespace
 

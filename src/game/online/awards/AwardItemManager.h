@@ -1,5 +1,5 @@
-// The golden tack that the race season awards. Each piece has a stock of uses, of which a race takes
-// one while the piece is equipped. All of it is kept in the player's profile.
+// The golden tack that the race season awards. Each piece has a stock of uses, of which a race
+// takes one while the piece is equipped. All of it is kept in the player's profile.
 #pragma once
 
 #include <array>
