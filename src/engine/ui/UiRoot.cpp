@@ -10,7 +10,10 @@ Vec2 ScreenCentre() { return Vec2(Screen::Size()) / 2.f; }
 
 }  // namespace
 
-COMPONENT(UiRoot) { schema.Field("designSize", &UiRoot::_designSize); }
+COMPONENT(UiRoot) {
+  schema.Field("designSize", &UiRoot::_designSize);
+  schema.Field("order", &UiRoot::_order);
+}
 
 void UiRoot::SetDesignWidth(float width) {
   _designSize.x = width;

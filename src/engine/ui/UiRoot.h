@@ -13,6 +13,9 @@ class UiRoot : public Layout {
   static void Describe(Schema<UiRoot>& schema);
 
   void SetDesignWidth(float width);
+  // Roots are drawn by their order, the greatest last, and the one of the least order sets the
+  // units.
+  int Order() const { return _order; }
   // The screen's size in the units of the first active root, or of one with the usual design size.
   static Vec2 ScreenSize();
   static float PixelsPerUnit();
@@ -29,6 +32,7 @@ class UiRoot : public Layout {
   void Arrange() override;
 
   Vec2 _designSize = Screen::DesignSize;
+  int _order = 0;
 };
 
 }  // namespace engine

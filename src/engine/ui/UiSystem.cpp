@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -54,10 +55,11 @@ void UiSystem::AddRoot(UiRoot& root) {
 }
 
 Ref<UiRoot> UiSystem::FirstRoot() const {
+  Ref<UiRoot> first;
   for (const auto& root : _roots) {
-    if (root && root->IsLive()) return root;
+    if (root && root->IsLive() && (!first || root->Order() < first->Order())) first = root;
   }
-  return nullptr;
+  return first;
 }
 
 const WidgetTree& UiSystem::Tree() {
@@ -91,10 +93,14 @@ void UiSystem::BeginFrame() {
 void UiSystem::RefreshTree() {
   const uint64_t version = World::Current().StructureVersion();
   if (version == std::exchange(_structureVersion, version)) return;
-  std::vector<Ref<Object>> roots;
+  std::vector<Ref<UiRoot>> live;
   for (const auto& root : _roots) {
-    if (root && root->IsLive()) roots.emplace_back(root->GetObject());
+    if (root && root->IsLive()) live.push_back(root);
   }
+  std::stable_sort(live.begin(), live.end(),
+                   [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+  std::vector<Ref<Object>> roots;
+  for (const auto& root : live) roots.emplace_back(root->GetObject());
   _tree.Build(roots);
   NoteLayoutChange();
 }

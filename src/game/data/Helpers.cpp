@@ -12,6 +12,7 @@
 #include "game/data/career/RegionDataManager.h"
 #include "game/foundation/assets/AssetLoader.h"
 #include "game/foundation/localisation/iLoc.h"
+#include "game/stable/hybrids/HybridTextureManager.h"
 
 PLAIN_COMPONENT(Helpers);
 
@@ -71,7 +72,11 @@ void Helpers::CheckForRegionUnlock() {
 
 std::shared_ptr<Texture> Helpers::GetTexture(std::string_view folder, std::string_view fileName) {
   std::shared_ptr<Texture> texture;
-  if (!fileName.empty()) {
+  // Custom hybrids' coats are made while the game runs, and are found among the others' folder.
+  if (!fileName.empty() && folder == "Horse_Hybrid" && HybridTextureManager::Instance) {
+    texture = HybridTextureManager::Instance->GetHybridTexture(fileName);
+  }
+  if (!texture && !fileName.empty()) {
     texture = WDCore::AssetLoader::Load<Texture>(
         fmt::format("HorseTextures/{}/{}", folder, Trim(fileName)));
   }

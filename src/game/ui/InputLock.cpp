@@ -35,9 +35,12 @@ void Lock(std::optional<LocalizedString> message, bool isHidden, float timeScale
   WDUtils::SetTimeScale(timeScale);
 }
 
+// A release that nobody took a level for changes nothing: it would otherwise leave a later lock
+// closed after its own release, or set the time scale of a game that someone else has paused.
 void Unlock(bool force, float timeScale) {
   LockState& lock = TheLock();
-  lock.depthCounter = force ? 0 : std::max(0, lock.depthCounter - 1);
+  if (!force && lock.depthCounter == 0) return;
+  lock.depthCounter = force ? 0 : lock.depthCounter - 1;
   Logger::Debug("Deactivate input thief to depth " + std::to_string(lock.depthCounter));
   if (IsLocked()) return;
   lock.message.reset();

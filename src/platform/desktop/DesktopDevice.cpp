@@ -104,4 +104,13 @@ bool DesktopDevice::Open(const std::string& target) {
   return true;
 }
 
+// The desktop's screen saver stands for a phone's sleep.
+void DesktopDevice::SetSleepTimeoutEnabled(bool enabled) {
+  if (enabled) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+}
+
 }  // namespace platform

@@ -29,6 +29,7 @@ class DesktopDevice : public Device {
   bool IsOnline() const override;
   bool OpenUrl(const std::string& url) override;
   void Share(const std::filesystem::path& picture, const std::string& text) override;
+  void SetSleepTimeoutEnabled(bool enabled) override;
 
   // While it is off, every request fails, also those to the embedded backend.
   void SwitchNetwork(bool isOn) { _isNetworkOn = isOn; }

@@ -34,6 +34,8 @@ class Device {
   virtual bool OpenUrl(const std::string& url) = 0;
   // Offers a PNG file and a text to the player's other programs.
   virtual void Share(const std::filesystem::path& picture, const std::string& text) = 0;
+  // Whether the screen may dim and sleep while nobody touches it.
+  virtual void SetSleepTimeoutEnabled(bool enabled) = 0;
 };
 
 }  // namespace platform

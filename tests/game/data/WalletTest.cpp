@@ -31,7 +31,10 @@ class WalletTest : public GameTest {
   std::vector<std::string> Shown() {
     RunSeconds(0.4f);
     std::vector<std::string> texts;
-    for (const auto& label : UiInspector::VisibleLabels()) texts.push_back(label->Text());
+    const engine::Ref<Object> popups = FindObjectWithTag("ScreenParentPopup");
+    for (const auto& label : UiInspector::VisibleLabels()) {
+      if (label->GetObject().IsUnder(*popups)) texts.push_back(label->Text());
+    }
     return texts;
   }
 

@@ -5,7 +5,8 @@ using KeepPersistentTest = WorldTest;
 
 TEST_F(KeepPersistentTest, ItsObjectOutlivesTheScene) {
   const auto kept = Make(R"({"KeepPersistent": {}})");
-  engine::Scenes::Load("Startup");
+  content.Write("Scenes/Empty.json", R"({"children": {}})");
+  engine::Scenes::Load("Empty");
   RunFrames(1);
   EXPECT_TRUE(kept);
 }

@@ -1,0 +1,105 @@
+#include "game/economy/boxes/MysteryBoxHudComponent.h"
+
+#include <cmath>
+
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/foundation/core/Logger.h"
+#include "game/foundation/core/UITimeFormatter.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/widgets/SegmentBar.h"
+#include "game/ui/widgets/WaitTimer.h"
+
+namespace {
+
+constexpr float RefreshInterval = 1;
+constexpr double CrownBoxWaitSeconds = 86400;
+constexpr Color CoolingTint{0.4f, 0.4f, 0.4f, 1};
+
+const User* Player() {
+  return UserDataManager::Instance && UserDataManager::Instance->userData
+             ? UserDataManager::Instance->userData.get()
+             : nullptr;
+}
+
+// The crown box's wait of a day from the last claim: above 0 while it runs, -1 once it is over.
+int SecondsUntilCrownBoxAvailable() {
+  const User* user = Player();
+  if (!user) return -1;
+  const double elapsed =
+      (Wendrel::Utils::DateTime::Now() - user->lastCrownBoxClaimDate()).TotalSeconds();
+  if (elapsed >= CrownBoxWaitSeconds) return -1;
+  return static_cast<int>(std::nearbyint(CrownBoxWaitSeconds - elapsed));
+}
+
+}  // namespace
+
+COMPONENT(MysteryBoxHudComponent) {
+  FIELDS(MysteryBoxBar, MysteryBoxSprite, ClaimButton, CooldownObj, WaitTimerClock, CooldownLabel,
+         AllowClicking);
+  HANDLERS(OnMysteryBoxHudClicked);
+}
+
+void MysteryBoxHudComponent::Awake() {
+  ClaimButton->SetActive(false);
+  MysteryBoxBar->SetActiveSegments(0, false);
+  CooldownObj->SetActive(true);
+}
+
+void MysteryBoxHudComponent::Update() {
+  if (!isVisible) return;
+  elapsed += Time::Delta();
+  if (elapsed <= RefreshInterval) return;
+  elapsed = 0;
+  const int secs = SecondsUntilCrownBoxAvailable();
+  if (secs > 0) {
+    const std::string time = UITimeFormatter::GetString(secs);
+    CooldownLabel->SetText(AllowClicking ? time : iLoc::T("availableIn", {"time", time}).ToString());
+  } else if (!didLiveRefresh) {
+    didLiveRefresh = true;
+    BoxRefresh();
+  }
+}
+
+void MysteryBoxHudComponent::BoxRefresh() {
+  const Ref<Object> box = MysteryBoxSprite->GetObject();
+  if (SecondsUntilCrownBoxAvailable() > 0) {
+    WaitTimerClock->GetObject().SetActive(true);
+    if (AllowClicking) WaitTimerClock->PlayStaticTimer();
+    CooldownObj->SetActive(true);
+    ClaimButton->SetActive(false);
+    MysteryBoxSprite->SetColor(CoolingTint);
+    Tweens::Kill(box);
+    didLiveRefresh = false;
+    return;
+  }
+  WaitTimerClock->GetObject().SetActive(false);
+  CooldownObj->SetActive(false);
+  MysteryBoxSprite->SetColor(Colors::White);
+  if (!AllowClicking) return;
+  const User* user = Player();
+  const int crowns = user ? user->raceCrowns() : 0;
+  MysteryBoxBar->SetActiveSegments(crowns, false);
+  if (crowns < User::MaxCrowns) {
+    isClaiming = false;
+    Tweens::Kill(box);
+    box->SetLocalScale(1);
+    return;
+  }
+  ClaimButton->SetActive(true);
+  if (isClaiming) return;
+  isClaiming = true;
+  Tweens::Scale(box, PulseScale, PulseTime).SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+void MysteryBoxHudComponent::OnMysteryBoxHudClicked() {
+  if (!AllowClicking || !ScreenManager::Instance) return;
+  if (!isClaiming || SecondsUntilCrownBoxAvailable() > 0) {
+    ScreenManager::Instance->CreateMysteryBoxSpeedupPopup();
+    return;
+  }
+  // Handing out the box needs the box definitions, which come with the box manager.
+  Logger::Warning("The crown box can't be handed out: there are no box definitions");
+}

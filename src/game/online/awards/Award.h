@@ -1,0 +1,22 @@
+// A prize that the backend holds for the player until it is claimed: a leaderboard place's cash and
+// horseshoes, for example. The reward popup lists those of a finished season.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Wendrel::WebServices::Awards {
+
+struct Award {
+  // Leaderboard prizes carry "leaderboard".
+  std::string type;
+  // The backend's id, by which the award is claimed.
+  std::string id;
+  // By currency: "cash" and "premium".
+  std::map<std::string, int64_t> awards;
+  // A JSON object, as text, that tells where the award came from.
+  std::string metadata;
+};
+
+}  // namespace Wendrel::WebServices::Awards

@@ -1,0 +1,118 @@
+#include "game/ui/screens/OptionsScreenScript.h"
+
+#include "engine/base/Strings.h"
+#include "engine/scene/Schema.h"
+#include "engine/text/Unicode.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/data/save/AWSManager.h"
+#include "game/data/save/PlayerPrefKeys.h"
+#include "game/foundation/assets/CurrentBundleVersion.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/core/UIUtils.h"
+#include "game/foundation/device/WDNativeUtils.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/hud/HUDScript.h"
+#include "game/ui/screens/CustomerSupportScreen.h"
+#include "game/ui/screens/OutwardLinkComponent.h"
+#include "game/ui/widgets/CountrySelectorPopupComponent.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr std::string_view CloudEnvironment = " Env: unknown";
+
+void PlayButtonSound() {
+  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
+}
+
+std::string LocaleRegion() {
+  if (WDNativeUtils::Instance) return WDNativeUtils::Instance->GetLocaleInfo().Region;
+  return platform::Current().Device().Locale().region;
+}
+
+}  // namespace
+
+COMPONENT(OptionsScreenScript) {
+  FIELDS(AppVersionLabel, UserIdLabel, NickNameLabel, CloudVersionLabel, SupportScreen,
+         NotificationSwitch, CountryCodeLabel, CountryFlagIcon, CountrySelector);
+  HANDLERS(OnShowCountrySelector, OnCloseClicked, OnTosClicked, OnPrivacyClicked, OpenTOS,
+           OpenPrivacy, OnSupportClicked, OnEnterPromoCodeClicked);
+}
+
+std::string OptionsScreenScript::AppVersionText() {
+  return "App version [" + LocaleRegion() + "]: " + CurrentBundleVersion::version();
+}
+
+void OptionsScreenScript::Start() {
+  SupportScreen->GetObject().SetActive(false);
+  CountrySelector->GetObject().SetActive(false);
+  AppVersionLabel->SetText(AppVersionText());
+  UserIdLabel->SetText("ID: " + (AWSManager::Instance ? AWSManager::Instance->GetCognitoId() : ""));
+  NickNameLabel->SetText(UserDataManager::Instance->userData->nickName());
+  CloudVersionLabel->SetText(CloudVersionLabel->Text() + std::string(CloudEnvironment));
+  if (HUDScript::Instance) HUDScript::Instance->ShowHUD();
+
+  const platform::Settings& settings = platform::Current().Settings();
+  ShowCountry(settings.Has(PlayerPrefKeys::CountryCodeOverride)
+                  ? settings.GetString(PlayerPrefKeys::CountryCodeOverride)
+                  : Unicode::ToLower(LocaleRegion()));
+  CountrySelectorPopupComponent::OnCountrySelected.Subscribe(
+      this, &OptionsScreenScript::OnNewCountrySelected);
+}
+
+void OptionsScreenScript::OnDestroy() {
+  CountrySelectorPopupComponent::OnCountrySelected.Unsubscribe(this);
+}
+
+void OptionsScreenScript::ShowCountry(const std::string& code) {
+  CountryFlagIcon->SetSprite(code);
+  CountryCodeLabel->SetText(Unicode::ToUpper(code));
+}
+
+void OptionsScreenScript::OnNewCountrySelected(const std::string& code) {
+  const std::string lower = Unicode::ToLower(code);
+  platform::Current().Settings().SetString(PlayerPrefKeys::CountryCodeOverride, lower);
+  ShowCountry(lower);
+}
+
+void OptionsScreenScript::OnShowCountrySelector() { CountrySelector->Show(); }
+
+void OptionsScreenScript::OnCloseClicked() {
+  const std::string& nickName = NickNameLabel->Text();
+  if (!UIUtils::IsValidString(nickName)) {
+    ScreenManager::Instance->CreateMiniPopup(iLoc::T("popupNoNickName"),
+                                             BetterPopupButton(PopupButton("OKAY")));
+    if (AudioManager::instance) AudioManager::instance->PlayWhipVeryBad();
+    return;
+  }
+  PlayButtonSound();
+  UserDataManager::Instance->userData->SetNickName(nickName);
+  ScreenManager::Instance->GoBack(false);
+}
+
+void OptionsScreenScript::OnTosClicked() {
+  ScreenManager::Instance->CreateMiniPopup(iLoc::T("popupExitToTos"),
+                                           BetterPopupButton("YES", this, [this] { OpenTOS(); }));
+}
+
+void OptionsScreenScript::OnPrivacyClicked() {
+  ScreenManager::Instance->CreateMiniPopup(
+      iLoc::T("popupExitToPrivacy"), BetterPopupButton("YES", this, [this] { OpenPrivacy(); }));
+}
+
+void OptionsScreenScript::OpenTOS() { OutwardLinkComponent::Open(OutwardLinkComponent::TermsKey); }
+void OptionsScreenScript::OpenPrivacy() {
+  OutwardLinkComponent::Open(OutwardLinkComponent::PrivacyKey);
+}
+
+void OptionsScreenScript::OnSupportClicked() {
+  PlayButtonSound();
+  SupportScreen->GetObject().SetActive(true);
+  SupportScreen->Show();
+}
+
+void OptionsScreenScript::OnEnterPromoCodeClicked() {
+  PlayButtonSound();
+  ScreenManager::Instance->ShowOfferCodePopup();
+}

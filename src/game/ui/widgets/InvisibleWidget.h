@@ -1,0 +1,4 @@
+// A widget that draws nothing, for layouts that need a place holder without a look.
+#pragma once
+
+class InvisibleWidget {};
