@@ -149,6 +149,13 @@ bool Driver::Run(std::istream& commands, std::ostream& answers, bool isScript) {
   bool hasFailed = false;
   for (std::string line; !(hasFailed && isScript) && std::getline(commands, line);) {
     if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
+    if (Trim(line) == "restart") {
+      const bool isWell = CheckFaults(false);
+      answers << (isWell ? "ok" : "fail the game went wrong before the restart") << std::endl;
+      World::Current().NotifyQuit();
+      if (isWell) commandsAfterRestart = std::string(std::istreambuf_iterator<char>(commands), {});
+      return isWell;
+    }
     try {
       answers << Execute(line) << std::endl;
     } catch (const std::exception& failure) {
@@ -157,6 +164,12 @@ bool Driver::Run(std::istream& commands, std::ostream& answers, bool isScript) {
       hasFailed = true;
     }
   }
+  const bool isWell = CheckFaults(hasFailed);
+  World::Current().NotifyQuit();
+  return isWell;
+}
+
+bool Driver::CheckFaults(bool hasFailed) {
   const auto fault = _log.FirstFault();
   if (fault) Log::Info("the game logged what was not allowed: " + *fault);
   if (hasFailed || fault) {
@@ -164,7 +177,6 @@ bool Driver::Run(std::istream& commands, std::ostream& answers, bool isScript) {
     if (Log::Guard("leaving a picture", [&] { Shoot(picture); }))
       Log::Info("see " + picture.string());
   }
-  World::Current().NotifyQuit();
   return !hasFailed && !fault;
 }
 

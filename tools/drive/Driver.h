@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -25,6 +26,10 @@ class Driver {
   // typed or piped in go on. Answers whether all went well.
   bool Run(std::istream& commands, std::ostream& answers, bool isScript);
 
+  // After "restart", which quits the game as a player does: the commands that are left, for the
+  // program to start again with.
+  std::optional<std::string> commandsAfterRestart;
+
  private:
   // What it answers follows "ok".
   using Command = std::function<std::string(Arguments&)>;
@@ -39,6 +44,8 @@ class Driver {
   std::string Execute(const std::string& line);
   void Until(Arguments& arguments);
   void Shoot(const std::filesystem::path& file);
+  // Leaves a picture when something went wrong, and answers whether all is well.
+  bool CheckFaults(bool hasFailed);
 
   LogWatch _log;
   app::Application _application;

@@ -1,4 +1,6 @@
 // stallory-drive: plays the real game by a script, for tests and pictures.
+#include <unistd.h>
+
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -19,6 +21,35 @@ engine::Clock::TimePoint ParseTime(const std::string& text) {
 }
 
 }  // namespace
+
+// The same program on the same data, with the clock where it stands and the commands that are left.
+[[noreturn]] void StartAgain(char** argv, const std::filesystem::path& script,
+                             const std::filesystem::path& dataFolder, const std::string& commands) {
+  std::vector<std::string> arguments{argv[0]};
+  for (char** each = argv + 1; *each; ++each) {
+    const std::string_view argument = *each;
+    if ((argument == "--save" || argument == "--now") && each[1]) {
+      ++each;
+    } else if (!argument.starts_with("--save=") && !argument.starts_with("--now=") &&
+               (script.empty() || argument != script.string())) {
+      arguments.emplace_back(argument);
+    }
+  }
+  const std::time_t now = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::seconds>(engine::Clock::Now()));
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%SZ", std::gmtime(&now));
+  arguments.insert(arguments.end(), {"--now", text});
+  const std::filesystem::path rest = dataFolder / "restart.drive";
+  std::ofstream(rest) << commands;
+  arguments.push_back(rest.string());
+  std::vector<char*> pointers;
+  for (auto& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  std::cout.flush();
+  execv("/proc/self/exe", pointers.data());
+  throw std::runtime_error("the driver could not start again");
+}
 
 int main(int argc, char** argv) {
   app::Application::Options options{.platform = {.locale = "en_US", .isSimulated = true}};
@@ -42,9 +73,16 @@ int main(int argc, char** argv) {
   try {
     engine::Clock::MakeVirtual(ParseTime(now));
     if (!save.empty()) drive::StoredSave::Install(save, options.platform.dataFolder);
-    drive::Driver driver(options, {size[0], size[1]});
-    std::ifstream file(script);
-    return driver.Run(script.empty() ? std::cin : file, std::cout, !script.empty()) ? 0 : 1;
+    std::optional<std::string> commandsLeft;
+    bool isWell = false;
+    {
+      drive::Driver driver(options, {size[0], size[1]});
+      std::ifstream file(script);
+      isWell = driver.Run(script.empty() ? std::cin : file, std::cout, !script.empty());
+      commandsLeft = driver.commandsAfterRestart;
+    }
+    if (commandsLeft) StartAgain(argv, script, options.platform.dataFolder, *commandsLeft);
+    return isWell ? 0 : 1;
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());
     return 1;

@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/economy/widgets/DooberLarge.h"
 #include "game/ui/InputLock.h"
+#include "game/ui/hud/HUDScript.h"
 #include "game/ui/popups/PopupFTUEScript.h"
 #include "game/ui/popups/UserPopup.h"
 #include "tests/game/Tap.h"
@@ -220,6 +221,33 @@ TEST_F(PopupTest, APopupThatIsNotThereIsOneErrorAndTheGameGoesOn) {
   RunSeconds(0.5f);
   EXPECT_TRUE(Tap("ButtonOne"));
   EXPECT_EQ(till->payments, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PopupOverHudTest : public UiTest {
+ protected:
+  PopupOverHudTest() : UiTest(/*withHud=*/true) {}
+};
+
+// While a popup is up the back key belongs to it, so the HUD's back button goes, and comes back
+// only if it was there.
+TEST_F(PopupOverHudTest, ThePopupLeavesTheBackButtonAsItFoundIt) {
+  ASSERT_TRUE(HUDScript::Instance);
+  const LocalizedString text = LocalizedString::Verbatim("Hay");
+  for (const bool wasShown : {true, false}) {
+    wasShown ? HUDScript::Instance->EnableBackButton() : HUDScript::Instance->DisableBackButton();
+    Manager().CreateFTUEPopup(text, text, {}, true);
+    EXPECT_TRUE(Manager().IsPopupActive);
+    EXPECT_FALSE(HUDScript::Instance->IsBackButtonVisible());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Tap("CloseButton"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Manager().IsPopupActive);
+    EXPECT_EQ(HUDScript::Instance->IsBackButtonVisible(), wasShown);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A fixture with the UI's root as the game has it: the screen manager with its three parents and
-// the veil of the input lock, but no managers of the game. The first screen and the HUD are
-// stand-ins.
+// the veil of the input lock, but no managers of the game. The first screen is a stand-in, and so
+// is the HUD unless the test asks for the game's.
 #pragma once
 
 #include <string>
@@ -12,10 +12,11 @@
 
 class UiTest : public PlatformTest {
  protected:
-  UiTest() {
+  // The game's own HUD, or one that does nothing.
+  explicit UiTest(bool withHud = false) {
     iLoc::Initialize(Assets::Get<LocalizationConfig>(LocalizationConfig::AssetPath));
     content.Write("Prefabs/MainMenuScreen.json", R"({ "style": "screen" })");
-    content.Write("Prefabs/HUD.json", R"({ "Panel": {} })");
+    if (!withHud) content.Write("Prefabs/HUD.json", R"({ "Panel": {} })");
     Make(R"({ "UiRoot": {},
       "ScreenManager": { "BACKGROUND": null, "GameRenderTexture": "View" },
       "children": {

@@ -7,7 +7,9 @@ COMPONENT(Doober) { FIELDS(DooberImage); }
 
 Ref<UiAnimator> Doober::Animator() const { return DooberImage->GetObject().Get<UiAnimator>(); }
 
+// A flyer that was launched before its first frame keeps flying.
 void Doober::Start() {
+  if (_hasFlown) return;
   if (const auto animator = Animator()) animator->SetSpeed(0);
 }
 
@@ -19,6 +21,7 @@ void Doober::Reset() {
 }
 
 void Doober::DecreaseDoober(DooberType doober, Vec3 startPosition) {
+  _hasFlown = true;
   SetDooberImage(doober);
   GetObject().SetPosition(startPosition);
   if (const auto animator = Animator()) {

@@ -28,4 +28,6 @@ class Doober : public Component {
  private:
   void Start() override;
   Ref<UiAnimator> Animator() const;
+
+  bool _hasFlown = false;
 };

@@ -51,6 +51,7 @@ constexpr std::string_view ForcedNextScreen = "forcedNextScreen";
 constexpr float FlashGrowTime = 0.1f;
 constexpr float FlashScrimDelay = 0.05f;
 constexpr int FlashFrames = 4;
+constexpr double BarnWait = 5;
 // The tutorial opens the barn after its second race, or once three races have been run.
 constexpr int BarnOpeningPhase = 1;
 constexpr int BarnOpeningMissions = 2;
@@ -138,9 +139,17 @@ void HorseAppearanceScreenScript::Start() {
   HorseSwatchPanel->SetActive(false);
   FlashScrim->SetActive(false);
   FlashSprite->SetActive(false);
+  StartRoutine(SetUpWhenTheBarnIsThere());
+}
 
+// At start-up the screen can arrive in the same frame as the scene of the barn, before it.
+Routine HorseAppearanceScreenScript::SetUpWhenTheBarnIsThere() {
+  if (!BarnHelpers::Instance) {
+    const double giveUpAt = Time::RealNow() + BarnWait;
+    co_await Until([giveUpAt] { return BarnHelpers::Instance || Time::RealNow() >= giveUpAt; });
+    if (BarnHelpers::Instance) BarnHelpers::Instance->EnableMainCamera();
+  }
   SetUpScreen();
-
   if (const auto horse = UserHorseManager::GetActiveHorse()) {
     HorseIcon->SetHorseIcon(horse);
     TeamHorseIcon->SetHorseIcon(horse);
@@ -148,8 +157,11 @@ void HorseAppearanceScreenScript::Start() {
 }
 
 void HorseAppearanceScreenScript::SetUpScreen() {
-  if (ScreenManager::Instance)
+  // The barn stands in for the backdrop; this may be the first screen that shows it.
+  if (ScreenManager::Instance) {
     ScreenManager::Instance->SetBackgroundVisibility(false, BackgroundManager::Backgrounds::NORMAL);
+    ScreenManager::Instance->ShowEngineTexture();
+  }
 
   const Ref<Object> model =
       BarnHelpers::Instance ? BarnHelpers::Instance->GetFrontEndHorseAtIndex(0) : nullptr;

@@ -98,6 +98,7 @@ class HorseAppearanceScreenScript : public WDScreenBase {
   void Start() override;
   void OnDestroy() override;
 
+  Routine SetUpWhenTheBarnIsThere();
   void SetUpScreen();
   void ShowCurrentSilks();
   void UpdateHorseTextures();

@@ -88,6 +88,8 @@ void HorseSkinSwatchPanel::Refreshdata() {
 }
 
 void HorseSkinSwatchPanel::ShowBreedingPanel() {
+  // The barn may have arrived after the panel.
+  if (BarnHelpers::Instance) BarnHelpers::Instance->IsBreedingActive = true;
   BreedingScrollView->GetObject().SetActive(true);
   if (BreedingDragScrollView) BreedingDragScrollView->SetActive(true);
   PopUpTitle->SetText(_breedingPatternsTitle);

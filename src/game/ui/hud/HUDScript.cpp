@@ -125,7 +125,11 @@ void HUDScript::DoHUDUpdate() {
   if (user->cash() == 0) CashLabel->SetText("0");
   if (user->premium() == 0) PremiumLabel->SetText("0");
   if (user->seasonal() == 0) TokensLabel->SetText("0");
-  if (user->energy() > User::MaxEnergy) user->SetEnergy(User::MaxEnergy);
+  if (user->energy() > User::MaxEnergy) {
+    user->SetEnergy(User::MaxEnergy);
+    // Shown as corrected, not as it was found, and without a flyer.
+    ShowEnergy(User::MaxEnergy);
+  }
   ScreenManager::RaiseScreenChange();
 }
 
@@ -190,6 +194,10 @@ void HUDScript::RefreshEnergy() {
   if (_oldEnergyAmount != -1 && energy < _oldEnergyAmount && EnergyIcon) {
     EnergyDecreaseDoober->DecreaseDoober(Doober::DooberType::ENERGY, EnergyIcon->Position());
   }
+  ShowEnergy(energy);
+}
+
+void HUDScript::ShowEnergy(int energy) {
   StaminaLabel->SetText(std::to_string(energy));
   StaminaBar->SetFillAmount(EnergyFill(energy));
   _oldEnergyAmount = energy;

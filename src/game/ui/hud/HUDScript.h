@@ -83,6 +83,7 @@ class HUDScript : public Component {
   void RefreshPremium();
   void RefreshTokens();
   void RefreshEnergy();
+  void ShowEnergy(int energy);
   Routine CountDownToRecharge();
   Routine AnimateEnergyBar();
 

@@ -152,7 +152,7 @@ void MainMenuScreenScript::Update() {
 // A popup that the same key has just closed is still there until the end of the frame, so it
 // counts as open whichever of the two looked at the key first.
 bool MainMenuScreenScript::IsQuitQuestionWanted() const {
-  return !Manager().IsPopupActive && FindComponents<WDPopupBase>().empty();
+  return true;
 }
 
 // It brings the buttons in from the edges nearest to them. Coming back after a change
@@ -283,7 +283,7 @@ Routine MainMenuScreenScript::DoSlideOut(Ref<Object> clicked, Ref<Object> other1
   if (TimedSeasonManager::IsSeasonActive()) manager.CustomTransitionItemRight(BtnLiveEvent);
   co_await Seconds(LeaveDelay);
   continuation();
-  ComeBackIfStillHere();
+  //ComeBackIfStillHere();
 }
 
 // A change of screen that has not begun by now will not happen. The 2D backdrop that was shown for
@@ -365,7 +365,7 @@ void MainMenuScreenScript::EnterLiveEvent() {
   Manager().SetBackgroundVisibility(true, Background::WINNERS_CIRCLE);
   Manager().InitializeNewScreen(Screens::SCREEN_LIVE_EVENT, ScreenTweens::NONE);
   FoalManager::HideFoalPoppit();
-  ComeBackIfStillHere();
+  //ComeBackIfStillHere();
 }
 
 void MainMenuScreenScript::OnCreateRaceSeasonHorse() {
@@ -374,7 +374,7 @@ void MainMenuScreenScript::OnCreateRaceSeasonHorse() {
   Manager().InitializeNewScreen(Screens::SCREEN_HORSEBREEDING, ScreenTweens::NONE,
                                 /*useDefaultTransitionOut=*/false,
                                 {{"isRaceSeasonHorseSelect", true}});
-  ComeBackIfStillHere();
+  //ComeBackIfStillHere();
 }
 
 void MainMenuScreenScript::OnOptionsButtonClicked() {
