@@ -48,11 +48,12 @@ Application::Application(const Options& options, Int2 screenSize)
   Random::Seed(options.seed);
   Screen::SetSize(screenSize);
   _world.Get<platform::PlatformSystem>();
-  if (options.useSoundDevice) _world.Get<Speaker>().Open();
 
   const SceneLoad load = Scenes::Load(options.firstScene);
   _world.Step();
   if (load.HasFailed()) throw ContentError(options.firstScene, "the first scene cannot be loaded");
 }
+
+void Application::OpenSoundDevice() { _world.Get<Speaker>().Open(); }
 
 }  // namespace app

@@ -27,7 +27,7 @@ class Application {
     std::vector<std::filesystem::path> extraContent;
     std::string firstScene = "Startup";
     uint64_t seed = 0;
-    bool useSoundDevice = false;
+    bool useSoundDevice = false;  // Opened by whoever runs the application, with OpenSoundDevice.
     // Its content folder and its backend are the application's to fill in.
     platform::DesktopPlatform::Options platform;
   };
@@ -36,6 +36,8 @@ class Application {
   Application(const Options& options, engine::Int2 screenSize);
 
   platform::DesktopPlatform& Platform() { return _platform; }
+  // Opening it takes a while, so the window does it once it shows the first picture.
+  void OpenSoundDevice();
 
  private:
   platform::DesktopPlatform _platform;

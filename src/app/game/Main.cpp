@@ -20,11 +20,13 @@ int main(int argc, char** argv) {
   try {
     engine::Window window("Stallory", engine::Screen::DesignSize);
     window.SetFullScreen(fullScreen);
-    const app::Application application(options, window.Size());
+    app::Application application(options, window.Size());
     if (const auto icon = engine::Assets::Load<engine::Texture>("Pictures/Brand/Icon")) {
       window.SetIcon(icon->Pixels());
     }
-    window.Run();
+    window.Run([&] {
+      if (options.useSoundDevice) application.OpenSoundDevice();
+    });
     return 0;
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -64,11 +65,12 @@ void Window::SetFullScreen(bool fullScreen) {
   SDL_SetWindowFullscreen(_context.Window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::Run() {
+void Window::Run(std::function<void()> afterFirstPicture) {
   World& world = World::Current();
   const Painter painter;
   _frameEnd = Now();
-  while (!world.WantsToQuit()) {
+  for (bool isFirst = true; !world.WantsToQuit(); isFirst = false) {
+    if (!isFirst && afterFirstPicture) std::exchange(afterFirstPicture, nullptr)();
     SDL_Event event;
     if (world.IsPaused() && SDL_WaitEvent(&event)) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,9 @@ class Window {
   Int2 Size() const;
   void SetIcon(const Image& icon);
   void SetFullScreen(bool fullScreen);
-  // Runs the current world until the window is closed or the game asks to end.
-  void Run();
+  // Runs the current world until the window is closed or the game asks to end. `afterFirstPicture`
+  // is for what can wait until the player sees something.
+  void Run(std::function<void()> afterFirstPicture = {});
 
  private:
   // On SDL's clock.

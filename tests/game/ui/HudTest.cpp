@@ -93,8 +93,7 @@ TEST_F(HudTest, ASpendFliesFromItsIconAndShowingAgainRewindsTheFlyers) {
   Player().SetPremium(40);
   Open();
   hud->ShowHUD();
-  const Ref<UiAnimator> flyer =
-      hud->GoldDecreaseDoober->DooberImage->GetObject().Get<UiAnimator>();
+  const Ref<UiAnimator> flyer = hud->GoldDecreaseDoober->DooberImage->GetObject().Get<UiAnimator>();
   ResourceManager::Instance->DeductPremium(15, ResourceManager::Category::Upgrade, "test");
   RunFrames(6);
   EXPECT_EQ(hud->GoldDecreaseDoober->GetObject().Position(), hud->GoldIcon->Position());

@@ -10,6 +10,7 @@
 #include "game/data/save/PlayerPrefKeys.h"
 #include "game/online/awards/AwardItemManager.h"
 #include "game/ui/ScreenManager.h"
+#include "game/ui/hud/HUDScript.h"
 #include "game/ui/popups/PopupFTUEScript.h"
 #include "game/ui/popups/PopupScript.h"
 #include "game/ui/screens/MainMenuScreenScript.h"
@@ -30,10 +31,7 @@ constexpr int TutorialDone = 4;
 
 class MainMenuTest : public GameTest {
  protected:
-  MainMenuTest() {
-    content.Write("Prefabs/HUD.json", R"({ "Panel": {} })");
-    startUp->Add<Helpers>();
-  }
+  MainMenuTest() { startUp->Add<Helpers>(); }
 
   // The screens that the menu leads to, as stand-ins.
   void GiveScreens(std::initializer_list<std::string_view> names) {
@@ -143,6 +141,7 @@ TEST_F(MainMenuTest, AScreenThatTheGameLacksLeavesTheMenuAsItWas) {
     EXPECT_EQ(Current(), Screens::SCREEN_MAINMENU);
     EXPECT_TRUE(IsShown("BtnPlay") && IsShown("Logo") && IsShown("BtnLiveEvent"));
     EXPECT_FALSE(Menu()->IsInputLocked());
+    EXPECT_FALSE(HUDScript::Instance->IsBackButtonVisible());
   }
 }
 

@@ -33,7 +33,9 @@ Wendrel::Logger logger("SeasonCompetitionButton");
 
 }  // namespace
 
-COMPONENT(SeasonCompetitionButton) { FIELDS(CountdownLabel, CountdownNotif, CountdownBacking, Sheen); }
+COMPONENT(SeasonCompetitionButton) {
+  FIELDS(CountdownLabel, CountdownNotif, CountdownBacking, Sheen);
+}
 
 void SeasonCompetitionButton::Awake() {
   DoSheenAnimation();

@@ -56,7 +56,8 @@ void MysteryBoxHudComponent::Update() {
   const int secs = SecondsUntilCrownBoxAvailable();
   if (secs > 0) {
     const std::string time = UITimeFormatter::GetString(secs);
-    CooldownLabel->SetText(AllowClicking ? time : iLoc::T("availableIn", {"time", time}).ToString());
+    CooldownLabel->SetText(AllowClicking ? time
+                                         : iLoc::T("availableIn", {"time", time}).ToString());
   } else if (!didLiveRefresh) {
     didLiveRefresh = true;
     BoxRefresh();

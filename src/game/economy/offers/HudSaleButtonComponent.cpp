@@ -95,10 +95,10 @@ void HudSaleButtonComponent::SetSaleLook(SaleType sale) {
       break;
     }
     case SaleType::HudItem: {
-      const auto item = WDStoreItemManager::Instance
-                            ? WDStoreItemManager::Instance->GetFirstStoreItemByTag(
-                                  WDStoreItemTag::hud)
-                            : nullptr;
+      const auto item =
+          WDStoreItemManager::Instance
+              ? WDStoreItemManager::Instance->GetFirstStoreItemByTag(WDStoreItemTag::hud)
+              : nullptr;
       Icon->SetSprite("");
       if (item && !item->sprite.empty()) Icon->SetSprite(item->sprite);
       if (item) TitleLabel->SetText(item->LocalizedTitle());

@@ -22,9 +22,10 @@ EnergyRefillPurchaseHelper::EnergyRefillPurchaseHelper(std::string purchaseLocat
       _onFailureCb(std::move(onFailureCb)) {}
 
 void EnergyRefillPurchaseHelper::PurchaseEnergyRefill() {
-  const auto item = WDStoreItemManager::Instance
-                        ? WDStoreItemManager::Instance->GetFirstStoreItemByTag(WDStoreItemTag::energy)
-                        : nullptr;
+  const auto item =
+      WDStoreItemManager::Instance
+          ? WDStoreItemManager::Instance->GetFirstStoreItemByTag(WDStoreItemTag::energy)
+          : nullptr;
   if (!item) {
     // As the purchase flow answers an order without an item: nothing is locked or called back.
     ShowMiniPopup(iLoc::T("popupPurchaseFailed") + LocalizedString::Verbatim(" NO ITEM FOUND."),

@@ -7,7 +7,6 @@
 
 class CurrencyIcon : public Component {
  public:
-
   // Any other kind empties it, with a warning.
   void SetIconFromCollectibleType(CollectibleType currencyType);
 

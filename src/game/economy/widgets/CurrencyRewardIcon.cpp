@@ -31,9 +31,12 @@ void CurrencyRewardIcon::Awake() { _image = GetObject().Get<Sprite>(); }
 
 std::string CurrencyRewardIcon::SpriteNameFor(RewardType rewardType, int amount) {
   switch (rewardType) {
-    case RewardType::HORSESHOES: return "Gold" + PileSize(HorseshoePiles, amount);
-    case RewardType::HORSEBUCKS: return "Cash" + PileSize(CashPiles, amount);
-    case RewardType::BUNDLE: return "GoldAndCash01";
+    case RewardType::HORSESHOES:
+      return "Gold" + PileSize(HorseshoePiles, amount);
+    case RewardType::HORSEBUCKS:
+      return "Cash" + PileSize(CashPiles, amount);
+    case RewardType::BUNDLE:
+      return "GoldAndCash01";
   }
   return "Cash01";
 }

@@ -11,7 +11,6 @@ class CurrencyRewardIcon : public Component {
  public:
   enum class RewardType { HORSEBUCKS, HORSESHOES, BUNDLE };
 
-
   // "Cash01" to "Cash06", "Gold01" to "Gold06", or "GoldAndCash01".
   static std::string SpriteNameFor(RewardType rewardType, int amount);
   void SetRewardIcon(RewardType rewardType, int amount);

@@ -33,10 +33,18 @@ void Doober::DecreaseDoober(DooberType doober, Vec3 startPosition) {
 void Doober::SetDooberImage(DooberType doober) {
   DooberImage->SetColor(Colors::White);
   switch (doober) {
-    case DooberType::CASH: DooberImage->SetSprite(Helpers::IconCashSpriteName); break;
-    case DooberType::GOLD: DooberImage->SetSprite(Helpers::IconHorseshoesSpriteName); break;
-    case DooberType::ENERGY: DooberImage->SetSprite(EnergySprite); break;
-    case DooberType::TOKEN: DooberImage->SetSprite(TokenSprite); break;
+    case DooberType::CASH:
+      DooberImage->SetSprite(Helpers::IconCashSpriteName);
+      break;
+    case DooberType::GOLD:
+      DooberImage->SetSprite(Helpers::IconHorseshoesSpriteName);
+      break;
+    case DooberType::ENERGY:
+      DooberImage->SetSprite(EnergySprite);
+      break;
+    case DooberType::TOKEN:
+      DooberImage->SetSprite(TokenSprite);
+      break;
   }
   // The token icon keeps the size that the layout gives it.
   if (doober != DooberType::TOKEN) DooberImage->SetSize(Vec2(Widget::Auto));

@@ -8,7 +8,6 @@
 
 class DooberLarge : public Component {
  public:
-
   static constexpr float MaxDelay = 0.75f;
   static constexpr float GrowTime = 0.25f;
   static constexpr float DriftTime = 1.5f;

@@ -33,12 +33,18 @@ SpecialEventGraphic::EVENT_GRAPHIC SpecialEventGraphic::GraphicForRace(std::stri
 
 std::string_view SpecialEventGraphic::SpriteNameOf(EVENT_GRAPHIC eventGraphic) {
   switch (eventGraphic) {
-    case EVENT_GRAPHIC::ROSES: return "rosebacking";
-    case EVENT_GRAPHIC::BLACK_EYED_SUSANS: return "BlackeyedSusanBacking";
-    case EVENT_GRAPHIC::CARNATIONS: return "Carnationbacking";
-    case EVENT_GRAPHIC::BREEDERS: return "Breedersbacking";
-    case EVENT_GRAPHIC::HOLIDAY: return "holidaybacking";
-    default: return "";
+    case EVENT_GRAPHIC::ROSES:
+      return "rosebacking";
+    case EVENT_GRAPHIC::BLACK_EYED_SUSANS:
+      return "BlackeyedSusanBacking";
+    case EVENT_GRAPHIC::CARNATIONS:
+      return "Carnationbacking";
+    case EVENT_GRAPHIC::BREEDERS:
+      return "Breedersbacking";
+    case EVENT_GRAPHIC::HOLIDAY:
+      return "holidaybacking";
+    default:
+      return "";
   }
 }
 

@@ -16,7 +16,6 @@ class SpecialEventGraphic : public Component {
   enum class RACE_ID { PREAKNESS, DERBY, BELMONT, DUBAI, FRANCE, BREEDERS, HOLIDAY };
   enum class EVENT_GRAPHIC { ROSES, BLACK_EYED_SUSANS, CARNATIONS, BREEDERS, HOLIDAY, NONE };
 
-
   // By a special race deal's id, in any case; an id without flowers of its own shows none.
   static EVENT_GRAPHIC GraphicForRace(std::string_view raceId);
   static std::string_view SpriteNameOf(EVENT_GRAPHIC eventGraphic);

@@ -89,7 +89,13 @@ void Bootstrap::Awake() {
 void Bootstrap::LoadShaders() {
   const auto variants = WDCore::AssetLoader::Load<const ShaderVariants>("ShaderVariants");
   if (!variants) return Logger.Warning("Could not load ShaderVariants to pre-load shaders");
-  if (!variants->IsWarmedUp()) variants->WarmUp();
+  if (!variants->IsWarmedUp()) StartRoutine(WarmUpBehindTheSplash(variants));
+}
+
+// Compiling takes a while, so the splash is shown first.
+Routine Bootstrap::WarmUpBehindTheSplash(std::shared_ptr<const ShaderVariants> variants) {
+  co_await EndOfFrame();
+  variants->WarmUp();
 }
 
 void Bootstrap::Start() {

@@ -4,9 +4,11 @@
 // in which start-up can fail: a failed download, a save that cannot be read, and a full disk.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/render/ShaderVariants.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/Engine.h"
@@ -62,6 +64,7 @@ class Bootstrap : public Component {
   void OnApplicationPause(bool paused) override;
 
   void LoadShaders();
+  Routine WarmUpBehindTheSplash(std::shared_ptr<const ShaderVariants> variants);
   Routine CallingInit();
   void SignIn(const std::optional<UserInfo>& user, const std::optional<std::string>& googleToken);
   void PopulateUserWithGraphDetails(const UserInfo& user);

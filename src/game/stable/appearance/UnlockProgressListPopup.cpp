@@ -15,7 +15,7 @@ COMPONENT(UnlockProgressListPopup) {
   FIELDS(PopUpTitle, BreedingScrollView, JockeyScrollView, UnlockTip, JockeySilksContainer,
          BreedingPatternContainer, BreedingDragScrollView, JockeyDragScrollView,
          JockeySilkRowTemplate, BreedingPatternRowTemplate);
-  HANDLERS(ShowBreedingPanel, ShowJockeySilkPanel, ScrollBreedingToTop, ScrollJockeyToTop,
+  HANDLERS(SetData, ShowBreedingPanel, ShowJockeySilkPanel, ScrollBreedingToTop, ScrollJockeyToTop,
            OnCloseButtonPressed);
 }
 

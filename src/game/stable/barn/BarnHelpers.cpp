@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -74,6 +75,7 @@ void BarnHelpers::Awake() {
   if (CameraMain) {
     _mainCameraPosition = CameraMain->LocalPosition();
     _mainCameraRotation = CameraMain->LocalRotation();
+    if (const auto camera = CameraMain->Get<Camera>()) _mainCameraFov = camera->fieldOfView;
   }
   RenderSettings::Current().shadowDistance = BarnShadowDistance;
   for (const Ref<Object>& model : FrontEndHorses) {
@@ -174,11 +176,13 @@ void BarnHelpers::PutHorsesInStalls() {
 void BarnHelpers::EnableMainCamera() {
   ReenableJockey();
   PutHorsesInStalls();
-  // The horse select screen may have taken the main camera down the aisle.
+  // The horse select screen may have taken the main camera down the aisle, and the appearance
+  // screen zoomed it in.
   if (CameraMain) {
     Tweens::Kill(CameraMain);
     CameraMain->SetLocalPosition(_mainCameraPosition);
     CameraMain->SetLocalRotation(_mainCameraRotation);
+    if (const auto camera = CameraMain->Get<Camera>()) camera->fieldOfView = _mainCameraFov;
   }
   SafeSetActive(CameraMain, true);
   LookAtActiveHorseAndFoalIfExists(CameraMain);

@@ -76,4 +76,5 @@ class BarnHelpers : public Component {
   std::map<int, Vec3> _frontEndHorseStallPositions;
   Vec3 _mainCameraPosition{0};
   Quat _mainCameraRotation = NoRotation;
+  float _mainCameraFov = 0;
 };

@@ -39,12 +39,6 @@ std::string SaddleName(int number, bool reverse) {
   return fmt::format("Saddle_{}{}", number, reverse ? "_reverse" : "");
 }
 
-// Without a word in the log when it is not there.
-bool CoatExists(std::string_view folder, std::string_view coat) {
-  const std::string path = fmt::format("HorseTextures/{}/{}", folder, Trim(coat));
-  return Assets::Exists<Texture>(path) || WDCore::AssetBundles::GetAssetBundleWithAsset(path) != nullptr;
-}
-
 template <class List>
 std::string PickFrom(const List& names) {
   if (names.empty()) return {};
@@ -76,6 +70,13 @@ std::string HorseTextureHelper::CapFromShirt(std::string_view shirt) {
     cap.replace(at, from.size(), to);
   }
   return cap;
+}
+
+bool HorseTextureHelper::CoatExists(std::string_view folder, std::string_view coat) {
+  if (coat.empty()) return false;
+  const std::string path = fmt::format("HorseTextures/{}/{}", folder, Trim(coat));
+  return Assets::Exists<Texture>(path) ||
+         WDCore::AssetBundles::GetAssetBundleWithAsset(path) != nullptr;
 }
 
 std::shared_ptr<Texture> HorseTextureHelper::FindCoat(std::string_view coat, bool isHybrid) {

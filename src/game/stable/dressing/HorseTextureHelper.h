@@ -31,6 +31,8 @@ class HorseTextureHelper : public Component {
   // The coat of that name from the breed's folder, or else from the other one; a coat that was
   // chosen under another breed is still found.
   static std::shared_ptr<Texture> FindCoat(std::string_view coat, bool isHybrid);
+  // Without a word in the log when it is not there.
+  static bool CoatExists(std::string_view folder, std::string_view coat);
   static std::string CapFromShirt(std::string_view shirt);
 
   Ref<Object> Horse;

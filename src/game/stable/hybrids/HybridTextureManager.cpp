@@ -10,6 +10,7 @@
 #include "game/data/player/UserHorseManager.h"
 #include "game/foundation/assets/AssetLoader.h"
 #include "game/foundation/core/Logger.h"
+#include "game/stable/dressing/HorseTextureHelper.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ Wendrel::Logger logger("HybridTextureManager");
 constexpr std::string_view HybridBreed = "hybrid";
 constexpr std::string_view PlaceholderTexture = "placeholdertexture";
 
+// Quietly: each source is tried in turn.
 std::shared_ptr<Texture> LoadCoat(std::string_view folder, std::string_view coat) {
-  if (coat.empty()) return nullptr;
+  if (!HorseTextureHelper::CoatExists(folder, coat)) return nullptr;
   return WDCore::AssetLoader::Load<Texture>(fmt::format("HorseTextures/{}/{}", folder, coat));
 }
 

@@ -237,7 +237,8 @@ void HUDScript::ShowEnergyPoppit() {
   _isEnergyPoppitShown = true;
   EnergyPoppit->SetActive(true);
   UIUtils::PunchScale(EnergyPoppit, {}, PunchTime);
-  const bool adsForEnergy = WDRuntime::Instance && WDRuntime::Instance->Variables.enableAdsForEnergy;
+  const bool adsForEnergy =
+      WDRuntime::Instance && WDRuntime::Instance->Variables.enableAdsForEnergy;
   DualEnergyRefillButtons->SetActive(adsForEnergy);
   FullSizeRefillButton->SetActive(!adsForEnergy);
   // One countdown at a time, also when the bubble was closed and opened within a second.

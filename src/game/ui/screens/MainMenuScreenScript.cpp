@@ -94,11 +94,11 @@ COMPONENT(MainMenuScreenScript) {
          BtnAskFriends, BtnFreeHorseshoes, BtnInhouseAd);
   schema.Field("inhouseImage", &MainMenuScreenScript::inhouseImage);
   FIELDS(ProgressLabel, MainContainer, BtnShare, BtnSeasonCompetition, SpecialFlowerGraphics);
-  HANDLERS(OnPlayButtonClicked, OnWheelButtonClicked, OnStableButtonClicked,
-           OnNewPlayButtonClicked, OnLiveEventButtonClicked, OnCreateRaceSeasonHorse,
-           OnOptionsButtonClicked, OnLogoClicked, OnNewsButtonClicked, OnFreeHorseshoesClicked,
-           OnInhouseButtonClicked, OnShareButtonClicked, OnFoalPoppitTap, OnMotdChosen, OnBarnTap,
-           LockInput, UnlockInput, GoToAppStore, GoToAppStoreForced, KillTheApp);
+  HANDLERS(OnPlayButtonClicked, OnWheelButtonClicked, OnStableButtonClicked, OnNewPlayButtonClicked,
+           OnLiveEventButtonClicked, OnCreateRaceSeasonHorse, OnOptionsButtonClicked, OnLogoClicked,
+           OnNewsButtonClicked, OnFreeHorseshoesClicked, OnInhouseButtonClicked,
+           OnShareButtonClicked, OnFoalPoppitTap, OnMotdChosen, OnBarnTap, LockInput, UnlockInput,
+           GoToAppStore, GoToAppStoreForced, KillTheApp);
 }
 
 // Life
@@ -152,7 +152,7 @@ void MainMenuScreenScript::Update() {
 // A popup that the same key has just closed is still there until the end of the frame, so it
 // counts as open whichever of the two looked at the key first.
 bool MainMenuScreenScript::IsQuitQuestionWanted() const {
-  return true;
+  return !Manager().IsPopupActive && FindComponents<WDPopupBase>().empty();
 }
 
 // It brings the buttons in from the edges nearest to them. Coming back after a change
@@ -169,7 +169,8 @@ void MainMenuScreenScript::BringButtonsIn(bool isReturning) {
   StartRoutine(
       Manager().CustomTransitionRightFromLeft(BtnSeasonCompetition, CompetitionDelay - skip));
   if (_showFreeHorseshoes) {
-    StartRoutine(Manager().CustomTransitionRightFromLeft(BtnFreeHorseshoes, SideButtonsDelay - skip));
+    StartRoutine(
+        Manager().CustomTransitionRightFromLeft(BtnFreeHorseshoes, SideButtonsDelay - skip));
   } else {
     StartRoutine(Manager().CustomTransitionRightFromLeft(BtnFacebook, SideButtonsDelay - skip));
     StartRoutine(Manager().CustomTransitionRightFromLeft(BtnAskFriends, SideButtonsDelay - skip));
@@ -214,8 +215,8 @@ void MainMenuScreenScript::RunBootPopupChecks() {
   const WDRuntimeVars& variables = WDRuntime::Instance->Variables;
   const std::string build = Corvessa::NativeUtils::GetAppBuildNumber();
   if (IsUpdateAvailable(build, variables.latestAndroidVersion)) {
-    logger.Warning(fmt::format("Android upgrade is available because client {} vs server {}",
-                               build, variables.latestAndroidVersion));
+    logger.Warning(fmt::format("Android upgrade is available because client {} vs server {}", build,
+                               variables.latestAndroidVersion));
     const bool isForced = variables.forceUpgradeAndroidVersion;
     Manager().CreateFTUEPopup(
         "newUpdateTitle", "newUpdateDetails",
@@ -257,8 +258,7 @@ bool MainMenuScreenScript::IsUpdateAvailable(std::string_view buildNumber, int l
 // Leaving
 
 void MainMenuScreenScript::SlideOut(const Ref<Object>& clicked, const Ref<Object>& other1,
-                                    const Ref<Object>& other2,
-                                    std::function<void()> continuation) {
+                                    const Ref<Object>& other2, std::function<void()> continuation) {
   if (_isInputLocked) return;
   StartRoutine(DoSlideOut(clicked, other1, other2, std::move(continuation)));
 }
@@ -270,7 +270,8 @@ Routine MainMenuScreenScript::DoSlideOut(Ref<Object> clicked, Ref<Object> other1
   UIUtils::PunchScale(clicked);
   co_await Seconds(SlideOutPause);
   ScreenManager& manager = Manager();
-  for (const Ref<Object>& button : {other1, other2, clicked}) manager.CustomTransitionItemDown(button);
+  for (const Ref<Object>& button : {other1, other2, clicked})
+    manager.CustomTransitionItemDown(button);
   manager.CustomTransitionItemRight(Logo);
   manager.CustomTransitionItemRight(BtnShare);
   manager.CustomTransitionItemLeft(BtnSeasonCompetition);
@@ -283,15 +284,23 @@ Routine MainMenuScreenScript::DoSlideOut(Ref<Object> clicked, Ref<Object> other1
   if (TimedSeasonManager::IsSeasonActive()) manager.CustomTransitionItemRight(BtnLiveEvent);
   co_await Seconds(LeaveDelay);
   continuation();
-  //ComeBackIfStillHere();
+  ComeBackIfStillHere();
 }
 
 // A change of screen that has not begun by now will not happen. The 2D backdrop that was shown for
-// the next screen goes again, and the buttons come back once they are out of the way.
-void MainMenuScreenScript::ComeBackIfStillHere() {
+// the next screen goes again, as does the back button that the change has shown.
+bool MainMenuScreenScript::HasStayedAfterLeaving() {
   const ScreenManager& manager = Manager();
-  if (manager.GetCurrentScreenName() != GetObject().Name() || manager.IsTransitionActive()) return;
+  if (manager.GetCurrentScreenName() != GetObject().Name() || manager.IsTransitionActive())
+    return false;
   Manager().SetBackgroundVisibility(false, Background::NORMAL);
+  if (HUDScript::Instance) HUDScript::Instance->DisableBackButton();
+  return true;
+}
+
+// The buttons come back once they are out of the way.
+void MainMenuScreenScript::ComeBackIfStillHere() {
+  if (!HasStayedAfterLeaving()) return;
   CallLater(ReturnDelay, [this] {
     BringButtonsIn(/*isReturning=*/true);
     FoalManager::ShowFoalPoppitIfExists();
@@ -317,9 +326,8 @@ void MainMenuScreenScript::OnWheelButtonClicked(Ref<Object> /*btn*/) {
 
 void MainMenuScreenScript::OnStableButtonClicked() {
   PlayButtonSound();
-  SlideOut(BtnSpecials, BtnOptions, BtnPlay, [] {
-    Manager().InitializeNewScreen(Screens::SCREEN_MYSTABLE, ScreenTweens::TWEEN_UP);
-  });
+  SlideOut(BtnSpecials, BtnOptions, BtnPlay,
+           [] { Manager().InitializeNewScreen(Screens::SCREEN_MYSTABLE, ScreenTweens::TWEEN_UP); });
 }
 
 void MainMenuScreenScript::OnNewPlayButtonClicked(Ref<Object> btn) {
@@ -365,7 +373,7 @@ void MainMenuScreenScript::EnterLiveEvent() {
   Manager().SetBackgroundVisibility(true, Background::WINNERS_CIRCLE);
   Manager().InitializeNewScreen(Screens::SCREEN_LIVE_EVENT, ScreenTweens::NONE);
   FoalManager::HideFoalPoppit();
-  //ComeBackIfStillHere();
+  if (HasStayedAfterLeaving()) FoalManager::ShowFoalPoppitIfExists();
 }
 
 void MainMenuScreenScript::OnCreateRaceSeasonHorse() {
@@ -374,18 +382,20 @@ void MainMenuScreenScript::OnCreateRaceSeasonHorse() {
   Manager().InitializeNewScreen(Screens::SCREEN_HORSEBREEDING, ScreenTweens::NONE,
                                 /*useDefaultTransitionOut=*/false,
                                 {{"isRaceSeasonHorseSelect", true}});
-  //ComeBackIfStillHere();
+  HasStayedAfterLeaving();
 }
 
 void MainMenuScreenScript::OnOptionsButtonClicked() {
   PlayButtonSound();
   Manager().InitializeNewScreen(Screens::SCREEN_OPTIONS, ScreenTweens::TWEEN_UP,
                                 /*useDefaultTransitionOut=*/false);
+  HasStayedAfterLeaving();
 }
 
 void MainMenuScreenScript::OnLogoClicked() {
   if (AudioManager::instance) AudioManager::instance->PlayNeighSnort();
   Manager().InitializeNewScreen(Screens::SCREEN_CREDITS, ScreenTweens::TWEEN_UP);
+  HasStayedAfterLeaving();
 }
 
 void MainMenuScreenScript::OnNewsButtonClicked() {
@@ -407,7 +417,8 @@ void MainMenuScreenScript::OnShareButtonClicked() {
   PlayButtonSound();
   if (!WDScreenshotMaker::Instance || !WDNativeUtils::Instance) return;
   const std::string link = DeploymentLink(ShareLinkKey);
-  const std::string text = iLoc::T("lblShareGameText").ToString() + (link.empty() ? "" : " " + link);
+  const std::string text =
+      iLoc::T("lblShareGameText").ToString() + (link.empty() ? "" : " " + link);
   WDScreenshotMaker::Instance->GetScreenshot(this, [text](std::shared_ptr<const Image> picture) {
     if (WDNativeUtils::Instance) WDNativeUtils::Instance->ShareMedia(text, picture);
   });
@@ -420,13 +431,13 @@ void MainMenuScreenScript::OnFoalPoppitTap(Ref<Object> btn) {
   if (btn) UIUtils::PunchScale(btn);
   CallLater(UIUtils::PunchTime, [this] {
     FoalManager::GoToFoalTraining();
-    if (Manager().GetCurrentScreenName() == GetObject().Name() && !Manager().IsTransitionActive())
-      _isInputLocked = false;
+    if (HasStayedAfterLeaving()) _isInputLocked = false;
   });
 }
 
 void MainMenuScreenScript::OnMotdChosen() {
   Manager().InitializeNewScreen(Screens::SCREEN_HORSEAPPEARANCE, ScreenTweens::TWEEN_UP);
+  HasStayedAfterLeaving();
 }
 
 void MainMenuScreenScript::OnBarnTap() { logger.Debug("OnBarnTap()"); }

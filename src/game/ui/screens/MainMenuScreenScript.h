@@ -80,7 +80,10 @@ class MainMenuScreenScript : public Component {
                 std::function<void()> continuation);
   Routine DoSlideOut(Ref<Object> clicked, Ref<Object> other1, Ref<Object> other2,
                      std::function<void()> continuation);
-  // After a change of screen that did not happen, such as to a screen that the game lacks.
+  // After a change of screen that did not happen, such as to a screen that the game lacks: puts
+  // back what the change had set up for the next screen, and answers whether that was needed.
+  bool HasStayedAfterLeaving();
+  // The same, and brings the buttons back in after they have slid out.
   void ComeBackIfStillHere();
   void OpenSeasonLeaders();
   void EnterLiveEvent();

@@ -29,9 +29,8 @@ Routine AnimatedRectHighlight::Travel() {
     const float length = isHorizontal ? _size.x : _size.y;
     const float legTime = length / moveSpeed;
     const Vec3 from = GetObject().LocalPosition();
-    const Tween move =
-        Tweens::MoveLocal(GetObject(), from + Vec3(direction * length, 0), legTime)
-            .SetEase(Ease::Linear);
+    const Tween move = Tweens::MoveLocal(GetObject(), from + Vec3(direction * length, 0), legTime)
+                           .SetEase(Ease::Linear);
     const float standard = isHorizontal ? _highlightStandardSize.x : _highlightStandardSize.y;
     const float stretched = standard + length * stretchPercent;
     const auto stretch = [&](float to) {

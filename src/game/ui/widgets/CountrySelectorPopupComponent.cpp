@@ -44,7 +44,8 @@ void CountrySelectorPopupComponent::OnFlagIconPressed(Ref<Object> btn) {
   if (!btn) return;
   // The button may be the entry itself or lie on it.
   Ref<Object> entry = btn;
-  while (entry->Parent() && entry->Parent().Get() != &FlagTable->GetObject()) entry = entry->Parent();
+  while (entry->Parent() && entry->Parent().Get() != &FlagTable->GetObject())
+    entry = entry->Parent();
   Logger::Debug("Selected " + entry->Name());
   RaiseCountrySelected(entry->Name());
   OnCloseButtonPressed();

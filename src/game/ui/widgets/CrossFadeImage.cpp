@@ -40,5 +40,7 @@ void CrossFadeImage::FadeIn() {
   // Its own proportions, at the width of the frame.
   _image->SetSize(Vec2(Widget::Auto));
   _image->SetSize({PictureWidth, Widget::Auto});
-  Tweens::Fade(_image, 1, FadeTime).SetEase(Ease::OutSine).OnComplete(this, &CrossFadeImage::FadeOut);
+  Tweens::Fade(_image, 1, FadeTime)
+      .SetEase(Ease::OutSine)
+      .OnComplete(this, &CrossFadeImage::FadeOut);
 }

@@ -18,7 +18,9 @@ void CrossFadeText::FadeIn() {
   if (!_label || TextStrings.empty()) return;
   _labelIndex = (_labelIndex + 1) % static_cast<int>(TextStrings.size());
   _label->SetText(iLoc::T(TextStrings[_labelIndex]));
-  Tweens::Fade(_label, 1, FadeTime).SetEase(Ease::OutSine).OnComplete(this, &CrossFadeText::FadeOut);
+  Tweens::Fade(_label, 1, FadeTime)
+      .SetEase(Ease::OutSine)
+      .OnComplete(this, &CrossFadeText::FadeOut);
 }
 
 void CrossFadeText::FadeOut() {

@@ -11,8 +11,8 @@ COMPONENT(LanguageSelector) {
 }
 
 void LanguageSelector::Start() {
-  LanguageList = {"ENGLISH",   "FRANÇAIS", "ITALIANO",  "DEUTSCH", "ESPAÑOL", "简体中文",
-                  "日本語",    "العربية",  "PORTUGUÊS", "РУССКИЙ", "TÜRK"};
+  LanguageList = {"ENGLISH", "FRANÇAIS", "ITALIANO",  "DEUTSCH", "ESPAÑOL", "简体中文",
+                  "日本語",  "العربية",  "PORTUGUÊS", "РУССКИЙ", "TÜRK"};
   SetLabelToCurLanguage();
 }
 

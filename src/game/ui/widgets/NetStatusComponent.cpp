@@ -4,9 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/assets/WDNetworkTester.h"
 
-COMPONENT(NetStatusComponent) {
-  FIELDS(StatusIcon);
-}
+COMPONENT(NetStatusComponent) { FIELDS(StatusIcon); }
 
 void NetStatusComponent::Start() { CheckStatus(); }
 

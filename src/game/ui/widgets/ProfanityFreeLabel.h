@@ -7,7 +7,6 @@
 
 class ProfanityFreeLabel : public Component {
  public:
-
   void Censor();
 
  private:

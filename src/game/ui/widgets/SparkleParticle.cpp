@@ -41,16 +41,15 @@ void SparkleParticle::StartAnimating() {
   _img->SetAlpha(Random::Range(MinAlpha, MaxAlpha));
 
   Tweens::Scale(object, object.LocalScale() * growth, duration).SetEase(Ease::OutSine);
-  Tweens::MoveLocalX(object, static_cast<float>(Random::Range(-DriftSpread, DriftSpread)),
-                     duration)
+  Tweens::MoveLocalX(object, static_cast<float>(Random::Range(-DriftSpread, DriftSpread)), duration)
       .SetEase(Ease::OutSine);
   Tweens::RotateLocal(object,
                       Vec3(0, 0, static_cast<float>(Random::Range(-TurnSpread, TurnSpread))),
                       duration, Tweens::Turn::Beyond360);
-  _tween = Tweens::MoveLocalY(object, static_cast<float>(Random::Range(LowestEnd, HighestEnd)),
-                              duration)
-               .SetEase(Ease::OutSine)
-               .OnComplete(this, &SparkleParticle::StartAnimating);
+  _tween =
+      Tweens::MoveLocalY(object, static_cast<float>(Random::Range(LowestEnd, HighestEnd)), duration)
+          .SetEase(Ease::OutSine)
+          .OnComplete(this, &SparkleParticle::StartAnimating);
 }
 
 void SparkleParticle::StopAnimating() {

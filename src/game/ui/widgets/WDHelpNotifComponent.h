@@ -6,7 +6,6 @@
 
 class WDHelpNotifComponent : public Component {
  public:
-
   static inline Wendrel::Utils::WDEvent<bool> OnCheckForConversationEvent;
   static void CheckForConversationCallback(bool hasNotifs) {
     OnCheckForConversationEvent.Raise(hasNotifs);
