@@ -1,3 +1,4 @@
+#include "game/career/season/GoldenTackNotifComponent.h"
 #include "game/online/awards/AwardItemManager.h"
 #include "tests/game/GameTest.h"
 
@@ -43,6 +44,25 @@ TEST_F(GoldenTackTest, RunningOutLetsTheBadgeShowAgain) {
   EXPECT_TRUE(device->Settings().Has("NotifLocationMyStable"));
   Tack::DeductUseCountsForEquippedAwardItems(-1);
   EXPECT_FALSE(device->Settings().Has("NotifLocationMyStable"));
+}
+
+TEST_F(GoldenTackTest, TheBadgeShowsOnceAtEachPlaceForAnItemThatIsUsedUp) {
+  const auto badgeShows = [](std::string_view place) {
+    const engine::Ref<Object> screen = Make(fmt::format(
+        R"({{ "GoldenTackNotifComponent": {{ "NotifLocation": "{}", "NotifIcon": "Icon" }},
+              "children": {{ "Icon": {{}} }} }})",
+        place));
+    const bool shows = screen->Find("Icon")->IsActive();
+    screen->Destroy();
+    return shows;
+  };
+  EXPECT_FALSE(badgeShows("NotifLocationMainMenu"));
+  Tack::UnlockAwardItem(GOLDEN_WHIP);
+  Tack::EquipAwardItem(GOLDEN_WHIP);
+  Tack::DeductUseCountsForEquippedAwardItems(-25);
+  EXPECT_TRUE(badgeShows("NotifLocationMainMenu"));
+  EXPECT_FALSE(badgeShows("NotifLocationMainMenu"));
+  EXPECT_TRUE(badgeShows("NotifLocationHorseAppearance"));
 }
 
 }  // namespace

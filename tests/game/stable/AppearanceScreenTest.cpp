@@ -73,9 +73,7 @@ TEST_F(AppearanceScreen, PlainSilksAreKeptAtOnceAndACountrysOnContinue) {
   RunSeconds(0.5f);
   EXPECT_THAT(MiniPopupText(), HasSubstr("Championship Series"));
   EXPECT_EQ(Screen()->JockeyColor(), "Shirt_RedWhite");
-  ASSERT_TRUE(Tap("ButtonOne"));
-  RunSeconds(0.5f);
-  ASSERT_TRUE(Tap("TeamColorButton"));
+  ASSERT_TRUE(Tap("ButtonOne"));  // The chooser stays open.
   RunSeconds(0.5f);
   ASSERT_TRUE(Tap("Germany"));
   EXPECT_EQ(Screen()->JockeyColor(), "Shirt_Germany");
@@ -146,8 +144,7 @@ TEST_F(AppearanceScreen, TheGoldenTackCountsWhatIsEquipped) {
   }
   AwardItemManager::UnlockAwardItem(AwardItem::GOLDEN_REINS);
   Open();
-  EXPECT_EQ(Screen()->SpecialItemsEquippedTotal->Text(),
-            "2/3 " + iLoc::T("EQUIPPED").ToString());
+  EXPECT_EQ(Screen()->SpecialItemsEquippedTotal->Text(), "2/3 " + iLoc::T("EQUIPPED").ToString());
   ASSERT_TRUE(Tap("SpecialItemsButton"));
   RunSeconds(0.5f);
   EXPECT_EQ(FindObject("GOLDEN_REINS")->Find("Status")->Get<Label>()->Text(),

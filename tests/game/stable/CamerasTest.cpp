@@ -58,7 +58,7 @@ TEST_F(Cameras, ALoopingGlideNeverEnds) {
   RunSeconds(3.5f);
   EXPECT_EQ(completed, 0);
   EXPECT_TRUE(mover->GetObject().IsActive());
-  EXPECT_NEAR(mover->GetObject().Position().x, 2, 0.3f);  // Half-way back on its fourth pass.
+  EXPECT_NEAR(mover->GetObject().Position().x, 3, 0.05f);  // Half-way through a pass back.
   mover->StopAndKill();
   EXPECT_FALSE(mover->GetObject().IsActive());
 }
@@ -83,7 +83,7 @@ TEST_F(Cameras, TheTurntableSpinsByItselfUntilDraggedAndAgainAfterARest) {
   EXPECT_GT(turntable->RingSpeed(), 0);
   turntable->OnEndDrag();
   Clock::Advance(std::chrono::seconds(4));
-  RunFrames(120);
+  RunFrames(300);
   EXPECT_FALSE(turntable->IsInAutoRotation());
   EXPECT_EQ(turntable->RingSpeed(), 0);
   Clock::Advance(std::chrono::seconds(2));

@@ -6,13 +6,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "game/data/horses/Horse.h"
-#include "game/foundation/assets/CurrentBundleVersion.h"
-#include "game/ui/screens/CustomerSupportScreen.h"
 #include "game/data/save/PlayerPrefKeys.h"
+#include "game/foundation/assets/CurrentBundleVersion.h"
 #include "game/foundation/device/WDNativeUtils.h"
 #include "game/foundation/device/WDScreenshotMaker.h"
 #include "game/ui/popups/PopupMiniScript.h"
 #include "game/ui/screens/AgeSelectionScreenScript.h"
+#include "game/ui/screens/CustomerSupportScreen.h"
 #include "game/ui/screens/IntroScreenScript.h"
 #include "game/ui/screens/OptionsScreenScript.h"
 #include "game/ui/widgets/CountrySelectorPopupComponent.h"
@@ -31,13 +31,12 @@ int StoredConsent() { return platform::Current().Settings().GetInt("AcceptedData
 std::string LabelText(std::string_view path) { return FindObject(path)->Get<Label>()->Text(); }
 
 TEST_F(FrontEndTest, TheTitleLeadsNewAndUnagedPlayersToTheAgeGateAndOthersOn) {
-  for (const auto& [isNew, age, phase, next] :
-       {std::tuple{true, 0, 0, Screens::SCREEN_AGESELECT},
-        {false, 0, 3, Screens::SCREEN_AGESELECT},
-        {false, 3, 3, Screens::SCREEN_AGESELECT},
-        {false, 4, 0, Screens::SCREEN_HORSEAPPEARANCE},
-        {false, 30, 0, Screens::SCREEN_HORSEAPPEARANCE},
-        {false, 30, 2, Screens::SCREEN_MAINMENU}}) {
+  for (const auto& [isNew, age, phase, next] : {std::tuple{true, 0, 0, Screens::SCREEN_AGESELECT},
+                                                {false, 0, 3, Screens::SCREEN_AGESELECT},
+                                                {false, 3, 3, Screens::SCREEN_AGESELECT},
+                                                {false, 4, 0, Screens::SCREEN_HORSEAPPEARANCE},
+                                                {false, 30, 0, Screens::SCREEN_HORSEAPPEARANCE},
+                                                {false, 30, 2, Screens::SCREEN_MAINMENU}}) {
     Player().SetIsNewUser(isNew);
     Player().SetAge(age);
     Player().SetFtuePhaseIndex(phase);
@@ -134,7 +133,8 @@ class OptionsTest : public FrontEndTest {
 };
 
 TEST_F(OptionsTest, ShowsTheVersionTheIdentityAndTheDevicesCountry) {
-  EXPECT_EQ(Options()->AppVersionLabel->Text(), "App version [US]: " + CurrentBundleVersion::version());
+  EXPECT_EQ(Options()->AppVersionLabel->Text(),
+            "App version [US]: " + CurrentBundleVersion::version());
   EXPECT_EQ(Options()->UserIdLabel->Text(), "ID: " + AWSManager::Instance->GetCognitoId());
   EXPECT_EQ(Options()->CloudVersionLabel->Text(), "Cloud save v1 Env: unknown");
   EXPECT_EQ(Options()->NickNameLabel->Text(), "Ada");

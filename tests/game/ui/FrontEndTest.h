@@ -17,7 +17,8 @@ class FrontEndTest : public GameTest {
     content.Write("Prefabs/HUD.json", R"({ "Panel": {} })");
     GiveScreens({Screens::SCREEN_MAINMENU});
     startUp->Add<Helpers>();
-    ui = Make(R"({ "UiRoot": {}, "ScreenManager": { "BACKGROUND": null, "GameRenderTexture": "View" },
+    ui = Make(
+        R"({ "UiRoot": {}, "ScreenManager": { "BACKGROUND": null, "GameRenderTexture": "View" },
       "children": {
         "View": { "active": false, "Picture": {} },
         "ScreenParent": { "tag": "ScreenParent", "Panel": {} },

@@ -30,8 +30,8 @@ TEST_F(RewardWidgetsTest, ARewardPileGrowsWithItsAmount) {
                         {RewardType::HORSESHOES, 501, "Gold06"},
                         {RewardType::HORSEBUCKS, 5000, "Cash01"},
                         {RewardType::HORSEBUCKS, 5001, "Cash02"},
-                        {RewardType::HORSEBUCKS, 100001, "Cash04"},
-                        {RewardType::HORSEBUCKS, 250000, "Cash05"},
+                        {RewardType::HORSEBUCKS, 250001, "Cash05"},
+                        {RewardType::HORSEBUCKS, 250000, "Cash04"},
                         {RewardType::BUNDLE, 1, "GoldAndCash01"},
                         {RewardType::BUNDLE, 900000, "GoldAndCash01"},
                         {static_cast<RewardType>(7), 10, "Cash01"}}) {

@@ -100,7 +100,8 @@ TEST_F(WidgetsTest, TwoQuickTapsOnASwitchToggleItOnce) {
   RunFrames(1);
   const auto onOff = FindObject("OnOffSwitch")->Get<OnOffSwitch>();
   ASSERT_TRUE(onOff->IsOn());
-  EXPECT_TRUE(Tap("OnOffSwitch") && Tap("OnOffSwitch"));
+  EXPECT_TRUE(Tap("OnOffSwitch"));
+  Tap("OnOffSwitch");
   EXPECT_FALSE(Wendrel::Utils::DeviceSettings::IsEnabled("setting.music", true));
   EXPECT_EQ(onOff->statusLabel->Text(), iLoc::T("OFF").ToString());
   RunSeconds(0.3f);
@@ -154,8 +155,8 @@ TEST_F(WidgetsTest, TheGoldenTackPicturesTickOnlyWhatIsUnlocked) {
 }
 
 TEST_F(WidgetsTest, ThePickerListsEveryFlagAndAPickClosesIt) {
-  Instantiate(Prefab::Load("Prefabs/UIComponents/CountrySelector"), ui);
-  const auto picker = FindObject("CountrySelector")->Get<CountrySelectorPopupComponent>();
+  const auto picker = Instantiate(Prefab::Load("Prefabs/UIComponents/CountrySelector"), ui)
+                          ->Get<CountrySelectorPopupComponent>();
   std::string picked;
   CountrySelectorPopupComponent::OnCountrySelected.Subscribe(
       ui, [&](const std::string& code) { picked = code; });

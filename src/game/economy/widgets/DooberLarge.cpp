@@ -39,7 +39,8 @@ void DooberLarge::Reset() {
 void DooberLarge::Animate(CurrencyRewardIcon::RewardType type) {
   using RewardType = CurrencyRewardIcon::RewardType;
   KeepSpawnPosition();
-  _isFlying = true;
+  // It grows from nothing, also when it is launched before its start has put it there.
+  if (!std::exchange(_isFlying, true)) Reset();
   bool isGold = type == RewardType::HORSESHOES;
   if (type == RewardType::BUNDLE) isGold = Random::Range(0, 2) == 1;
   if (_dooberImage) _dooberImage->SetSprite(isGold ? "Gold01" : "Cash01");

@@ -1,5 +1,5 @@
-// One country's silks in the appearance screen's silk chooser: its flag, locked until the player has
-// won that country's championship series.
+// One country's silks in the appearance screen's silk chooser: its flag, locked until the player
+// has won that country's championship series.
 #pragma once
 
 #include <string>

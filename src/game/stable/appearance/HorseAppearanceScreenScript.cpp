@@ -27,17 +27,16 @@
 COMPONENT(HorseAppearanceScreenScript) {
   FIELDS(HorseNameLabel, JockeyNameLabel, NickNameLabel, PrimaryColorSprite, SecondaryColorSprite,
          HorseColorSprite, ContinueButton, TeamColorContainer, HorseColorContainer,
-         HorseColorButton, AfterFTUEHorseColorButton, SpecialItemsButton,
-         SpecialItemsEquippedTotal, TeamColorButton, TeamColorScrim, RightSideContainer,
-         JockeyColor_BlackYellow, JockeyColor_BlueYellow, JockeyColor_GreenRed,
-         JockeyColor_OrangeWhite, JockeyColor_PurpleWhite, JockeyColor_RedWhite,
-         JockeyColor_SkyblueGreen, JockeyColor_PinkWhite, HorseColor_Black, HorseColor_Brown,
-         HorseColor_BrownLight, HorseColor_Gray, HorseSwatchPanel, HorseIcon, TeamHorseIcon,
-         FlashScrim, FlashSprite, SpecialItemsPanel);
-  HANDLERS(OnContinuePressed, GetHorseshoes, OnColorTap, OnHorseColorTapAfterFTUE,
-           OnHorseColorTap, OnNoColorTap, OnJockeyColorSelect, OnHorseColorSelect,
-           OnViewBreedingUnlocks, OnSpecialItemSelectTap, CloseSpecialItemsPanel, OnNoHorseName,
-           OnNoJockeyName);
+         HorseColorButton, AfterFTUEHorseColorButton, SpecialItemsButton, SpecialItemsEquippedTotal,
+         TeamColorButton, TeamColorScrim, RightSideContainer, JockeyColor_BlackYellow,
+         JockeyColor_BlueYellow, JockeyColor_GreenRed, JockeyColor_OrangeWhite,
+         JockeyColor_PurpleWhite, JockeyColor_RedWhite, JockeyColor_SkyblueGreen,
+         JockeyColor_PinkWhite, HorseColor_Black, HorseColor_Brown, HorseColor_BrownLight,
+         HorseColor_Gray, HorseSwatchPanel, HorseIcon, TeamHorseIcon, FlashScrim, FlashSprite,
+         SpecialItemsPanel);
+  HANDLERS(OnContinuePressed, GetHorseshoes, OnColorTap, OnHorseColorTapAfterFTUE, OnHorseColorTap,
+           OnNoColorTap, OnJockeyColorSelect, OnHorseColorSelect, OnViewBreedingUnlocks,
+           OnSpecialItemSelectTap, CloseSpecialItemsPanel, OnNoHorseName, OnNoJockeyName);
 }
 
 namespace {
@@ -109,8 +108,8 @@ void FadeIn(const Ref<Object>& object, float seconds) {
 
 void HorseAppearanceScreenScript::Init(const ScreenParams& screenParams) {
   WDScreenBase::Init(screenParams);
-  _exitScreen = TextParameter(screenParams, ForcedNextScreen)
-                    .value_or(std::string(Screens::SCREEN_SHARE));
+  _exitScreen =
+      TextParameter(screenParams, ForcedNextScreen).value_or(std::string(Screens::SCREEN_SHARE));
   CountryColorSelector::OnSelected.Subscribe(this,
                                              &HorseAppearanceScreenScript::OnCountryIconPressed);
   LockedHorseTextureButton::OnSelected.Subscribe(
@@ -194,8 +193,8 @@ void HorseAppearanceScreenScript::SetUpScreen() {
   HideChoosers();
   StartRoutine(Helpers::SmoothZoomIn(ZoomedFieldOfView));
   if (ScreenManager::Instance) {
-    StartRoutine(ScreenManager::Instance->CustomTransitionLeftFromRight(RightSideContainer,
-                                                                        SlideInDelay));
+    StartRoutine(
+        ScreenManager::Instance->CustomTransitionLeftFromRight(RightSideContainer, SlideInDelay));
   }
   WriteGoldenTackTotal();
 }
@@ -256,7 +255,8 @@ bool HorseAppearanceScreenScript::DressCoat(const std::string& coat) {
 
 // A coat of its own art shows its swatch; a plain one, the blank swatch in its colour.
 void HorseAppearanceScreenScript::ShowCoatSwatch(const std::string& coat) {
-  const Ref<Sprite> swatch = HorseColorSprite ? HorseColorSprite->GetObject().Get<Sprite>() : nullptr;
+  const Ref<Sprite> swatch =
+      HorseColorSprite ? HorseColorSprite->GetObject().Get<Sprite>() : nullptr;
   if (swatch && SpriteAtlas::Find(coat)) {
     swatch->SetSprite(coat);
     HorseColorSprite->SetColor(Colors::White);
@@ -289,7 +289,8 @@ void HorseAppearanceScreenScript::OnJockeyColorSelect(Ref<Object> button) {
 void HorseAppearanceScreenScript::OnCountryIconPressed(const Ref<CountryColorSelector>& selector) {
   PlayButtonSound();
   HideChoosers();
-  _jockeyColor = std::string(ShirtPrefix) + std::string(CountryColorSelector::NameOf(selector->Country));
+  _jockeyColor =
+      std::string(ShirtPrefix) + std::string(CountryColorSelector::NameOf(selector->Country));
   PrimaryColorSprite->SetColor(Colors::White);
   if (selector->CountryIcon && SpriteAtlas::Find(selector->CountryIcon->SpriteName()))
     SetSprite(PrimaryColorSprite, selector->CountryIcon->SpriteName());
@@ -390,8 +391,8 @@ void HorseAppearanceScreenScript::HideChoosers() {
 }
 
 Ref<Object> HorseAppearanceScreenScript::GetJockeyButtonFromColor() const {
-  const std::array buttons{JockeyColor_BlackYellow, JockeyColor_BlueYellow, JockeyColor_GreenRed,
-                           JockeyColor_OrangeWhite, JockeyColor_PurpleWhite, JockeyColor_RedWhite,
+  const std::array buttons{JockeyColor_BlackYellow,  JockeyColor_BlueYellow,  JockeyColor_GreenRed,
+                           JockeyColor_OrangeWhite,  JockeyColor_PurpleWhite, JockeyColor_RedWhite,
                            JockeyColor_SkyblueGreen, JockeyColor_PinkWhite};
   const std::string name = Replaced(_jockeyColor, ShirtPrefix, SilkButtonPrefix);
   for (const Ref<Object>& button : buttons) {
@@ -425,9 +426,8 @@ void HorseAppearanceScreenScript::CloseSpecialItemsPanel() {
   if (!panel) return SpecialItemsPanel->SetActive(false);
   Tweens::Fade(panel, 0, PanelFadeTime)
       .SetEase(Ease::OutSine)
-      .OnComplete(SpecialItemsPanel, [panelObject = SpecialItemsPanel] {
-        panelObject->SetActive(false);
-      });
+      .OnComplete(SpecialItemsPanel,
+                  [panelObject = SpecialItemsPanel] { panelObject->SetActive(false); });
 }
 
 // Each piece has a row in the panel, named as the profile names the piece.
@@ -439,9 +439,7 @@ void HorseAppearanceScreenScript::ShowGoldenTack() {
     const bool isEquipped = AwardItemManager::IsAwardItemEquipped(item);
     if (const Ref<Object> status = row->Find("Status")) {
       if (const Ref<Label> label = status->Get<Label>()) {
-        label->SetText(iLoc::T(isEquipped   ? "EQUIPPED"
-                               : isUnlocked ? "NOT EQUIPPED"
-                                            : "LOCKED"));
+        label->SetText(iLoc::T(isEquipped ? "EQUIPPED" : isUnlocked ? "NOT EQUIPPED" : "LOCKED"));
       }
     }
     if (const Ref<Object> check = row->Find("Equipped")) check->SetActive(isEquipped);

@@ -1,6 +1,6 @@
 // The screen on which the player names the horse, the jockey and themselves, and dresses the active
-// horse in silks, a coat and the golden tack, in front of the horse at the main stall, which changes
-// as they choose.
+// horse in silks, a coat and the golden tack, in front of the horse at the main stall, which
+// changes as they choose.
 #pragma once
 
 #include <memory>

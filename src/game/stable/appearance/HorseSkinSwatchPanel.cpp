@@ -17,9 +17,8 @@
 COMPONENT(HorseSkinSwatchPanel) {
   FIELDS(PopUpTitle, BreedingScrollView, UnlockTip, BreedingPatternContainer,
          BreedingDragScrollView, ConfirmButton, ConfirmButtonBG, ConfirmButtonLabelHeader,
-         ConfirmButtonLabel, ConfirmButtonCurrencyImage, HorseSkinSwatchTemplate,
-         UnlockButtonColor, ChangeAppearanceButtonColor, UnlockSprite, ChangeApearanceSprite,
-         PreviewPane);
+         ConfirmButtonLabel, ConfirmButtonCurrencyImage, HorseSkinSwatchTemplate, UnlockButtonColor,
+         ChangeAppearanceButtonColor, UnlockSprite, ChangeApearanceSprite, PreviewPane);
   HANDLERS(OnCloseButtonPressed, OnConfirmButtonPressed, ScrollBreedingToTop);
 }
 
@@ -157,8 +156,7 @@ void HorseSkinSwatchPanel::OnConfirmButtonPressed() {
           ResourceManager::Instance->DeductCurrency(currency, amount, "horse_appearance",
                                                     premiumHorse->id);
           AudioManager::instance->PlayDingNeigh();
-          UserHorseManager::SwitchActiveHorseSkin(premiumHorse->id, std::string(HybridBreed),
-                                                  true);
+          UserHorseManager::SwitchActiveHorseSkin(premiumHorse->id, std::string(HybridBreed), true);
           _previousEquippedHorseColor = premiumHorse->id;
           _previousEquippedHorseBreed = HybridBreed;
           OnSkinSelected.Raise(premiumHorse);
@@ -187,8 +185,8 @@ void HorseSkinSwatchPanel::OnConfirmButtonPressed() {
 // Only a coat that was paid for stays on.
 void HorseSkinSwatchPanel::FallBack() {
   if (!_didShow) return;
-  UserHorseManager::SwitchActiveHorseSkin(_previousEquippedHorseColor,
-                                          _previousEquippedHorseBreed, false);
+  UserHorseManager::SwitchActiveHorseSkin(_previousEquippedHorseColor, _previousEquippedHorseBreed,
+                                          false);
   if (BarnHelpers::Instance) BarnHelpers::Instance->RefreshStable(false);
   OnPanelClosed.Raise();
 }

@@ -1,5 +1,5 @@
-// A coat in the appearance screen's coat chooser that is sold in the store of the device. Once it has
-// been bought, it is put on like any other coat.
+// A coat in the appearance screen's coat chooser that is sold in the store of the device. Once it
+// has been bought, it is put on like any other coat.
 #pragma once
 
 #include <memory>

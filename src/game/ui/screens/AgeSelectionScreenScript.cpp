@@ -104,7 +104,9 @@ void AgeSelectionScreenScript::OnPrivacyClicked() {
       iLoc::T("popupExitToPrivacy"), BetterPopupButton("YES", this, [this] { OpenPrivacy(); }));
 }
 
-void AgeSelectionScreenScript::OpenTOS() { OutwardLinkComponent::Open(OutwardLinkComponent::TermsKey); }
+void AgeSelectionScreenScript::OpenTOS() {
+  OutwardLinkComponent::Open(OutwardLinkComponent::TermsKey);
+}
 void AgeSelectionScreenScript::OpenPrivacy() {
   OutwardLinkComponent::Open(OutwardLinkComponent::PrivacyKey);
 }

@@ -21,4 +21,6 @@ void CreditsScreenScript::OnFacebook() {
   OutwardLinkComponent::Open(OutwardLinkComponent::FacebookKey);
 }
 
-void CreditsScreenScript::OnTwitter() { OutwardLinkComponent::Open(OutwardLinkComponent::TwitterKey); }
+void CreditsScreenScript::OnTwitter() {
+  OutwardLinkComponent::Open(OutwardLinkComponent::TwitterKey);
+}

@@ -53,20 +53,21 @@ void IntroScreenScript::OnGoogleSelect() {
   if (_isExiting || std::exchange(_isSigningIn, true)) return;
   logger.Debug("1988: Google Sign In Called");
   const Ref<IntroScreenScript> self = this;
-  OBGoogleSignIn::Instance()->SignIn([self](bool, const std::string&,
-                                            const std::optional<UserInfo>& user) {
-    if (!self) return;
-    // Without the player's details there is nothing to go on with: the choice is the player's again.
-    if (!user) {
-      self->_isSigningIn = false;
-      return;
-    }
-    logger.Debug("1988: Google Sign In Success: User name recieved: " + user->name);
-    OBGoogleSignIn::Instance()->GetAccessToken(
-        [self](bool success, const std::string&, const std::optional<std::string>& token) {
-          if (self) self->ContinueAfterSignIn(success && token, token.value_or(""));
-        });
-  });
+  OBGoogleSignIn::Instance()->SignIn(
+      [self](bool, const std::string&, const std::optional<UserInfo>& user) {
+        if (!self) return;
+        // Without the player's details there is nothing to go on with: the choice is the player's
+        // again.
+        if (!user) {
+          self->_isSigningIn = false;
+          return;
+        }
+        logger.Debug("1988: Google Sign In Success: User name recieved: " + user->name);
+        OBGoogleSignIn::Instance()->GetAccessToken(
+            [self](bool success, const std::string&, const std::optional<std::string>& token) {
+              if (self) self->ContinueAfterSignIn(success && token, token.value_or(""));
+            });
+      });
 }
 
 void IntroScreenScript::ContinueAfterSignIn(bool hasToken, const std::string& token) {

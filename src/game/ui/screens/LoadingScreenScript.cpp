@@ -60,10 +60,10 @@ bool LoadingScreenScript::LoadsWinnersCircleFirst(const Mission* activeMission,
                                                   std::string_view target) {
   if (!activeMission || target != RaceSceneName) return false;
   if (activeMission->type == RaceType::RACE_MAJOR) {
-    const auto major = RegionDataManager::Instance
-                           ? RegionDataManager::Instance->GetCurMajorMission(
-                                 RegionDataManager::Current)
-                           : nullptr;
+    const auto major =
+        RegionDataManager::Instance
+            ? RegionDataManager::Instance->GetCurMajorMission(RegionDataManager::Current)
+            : nullptr;
     return major && major->idx == WinnersCircleMajorIndex;
   }
   return activeMission->type == RaceType::RACE_SEASONAL &&

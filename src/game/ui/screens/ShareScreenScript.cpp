@@ -51,7 +51,8 @@ void ShareScreenScript::OnShareButtonPressed() {
 }
 
 void ShareScreenScript::OnShareReady(const std::shared_ptr<const Image>& picture) {
-  if (WDNativeUtils::Instance) WDNativeUtils::Instance->ShareMedia(iLoc::T("tweetContender"), picture);
+  if (WDNativeUtils::Instance)
+    WDNativeUtils::Instance->ShareMedia(iLoc::T("tweetContender"), picture);
   SetButtonsVisible(true);
 }
 
