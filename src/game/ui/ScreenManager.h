@@ -275,4 +275,6 @@ class ScreenManager : public Component {
   std::vector<ScreenRequest> _pendingScreens;
   std::shared_ptr<RenderTexture> _engineRenderTexture;
   std::map<std::string, std::function<void()>, std::less<>> _screenActions;
+  // A label counts one number at a time: a new count takes over from where the last one is.
+  std::map<const Label*, RoutineHandle> _counts;
 };

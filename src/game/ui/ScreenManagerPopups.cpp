@@ -399,7 +399,11 @@ Routine ScreenManager::DelayedCallback(float transitionTime, OwnedAction callbac
 
 void ScreenManager::AnimateText(Ref<Label> label, int fromVal, int toVal, float /*countTime*/,
                                 float delay) {
-  StartRoutine(CountText(std::move(label), fromVal, toVal, delay));
+  if (!label) return;
+  std::erase_if(_counts, [](const auto& count) { return !count.second.IsRunning(); });
+  RoutineHandle& count = _counts[label.Get()];
+  count.Stop();
+  count = StartRoutine(CountText(std::move(label), fromVal, toVal, delay));
 }
 
 void ScreenManager::AnimateText(Ref<Label> label, uint32_t /*fromVal*/, uint32_t toVal,

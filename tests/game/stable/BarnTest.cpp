@@ -62,8 +62,11 @@ TEST_F(Barn, TheActiveHorseStandsAtTheMainStallAndTheOtherGrownOnesInTheirStalls
   EXPECT_TRUE(Model(0)->IsActive());
   EXPECT_EQ(Coat(Model(0)), "Horse_Brown");
   EXPECT_EQ(Coat(Model(3)), "Horse_Gray");
-  for (const auto& [tier, shown, yaw] : {std::tuple{1, false, -90.f}, {2, false, -90.f},
-                                         {3, true, -90.f}, {4, false, -90.f}, {7, true, 90.f},
+  for (const auto& [tier, shown, yaw] : {std::tuple{1, false, -90.f},
+                                         {2, false, -90.f},
+                                         {3, true, -90.f},
+                                         {4, false, -90.f},
+                                         {7, true, 90.f},
                                          {101, true, -90.f}}) {
     EXPECT_EQ(Model(tier)->IsActive(), shown) << tier;
     EXPECT_LT(TurnBetween(Model(tier)->LocalEuler().y, yaw), 0.01f) << tier;
@@ -155,7 +158,8 @@ TEST_F(Barn, TheStallSignsNameTheGrownHorses) {
   EXPECT_EQ(Plate(2), "COMET\nTIER 2");
   EXPECT_EQ(Plate(3), "TIER 3");
   EXPECT_EQ(Plate(101), "SPECIAL");
-  const bool seasonShown = TimedSeasonManager::GetSeasonStatus() != TimedSeasonManager::Status::NOT_STARTED;
+  const bool seasonShown =
+      TimedSeasonManager::GetSeasonStatus() != TimedSeasonManager::Status::NOT_STARTED;
   EXPECT_EQ(FindObject("SpecialBlanketAndPlaque")->IsActive(), seasonShown);
 }
 

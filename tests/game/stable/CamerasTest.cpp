@@ -12,13 +12,15 @@ namespace {
 
 class Cameras : public WorldTest {
  protected:
-  Cameras() { CameraMover::OnCameraMoveComplete.Subscribe(&listener, [this](CameraMover&) { ++completed; }); }
+  Cameras() {
+    CameraMover::OnCameraMoveComplete.Subscribe(&listener, [this](CameraMover&) { ++completed; });
+  }
 
   Ref<CameraMover> Mover(std::string_view settings) {
     return Make(fmt::format(R"({{"Camera": {{}}, "CameraMover": {{
         "MOVE_TIME": 1, "FirstPosition": [0, 1, 0], "FirstFov": 30,
         "SecondPosition": [4, 1, 0], "SecondRotation": [0, 90, 0], "SecondFov": 50{}}}}})",
-                                settings))
+                            settings))
         ->Get<CameraMover>();
   }
 
@@ -65,7 +67,8 @@ TEST_F(Cameras, ALoopingGlideNeverEnds) {
 
 TEST_F(Cameras, TheTurntableSpinsByItselfUntilDraggedAndAgainAfterARest) {
   Clock::MakeVirtual(Clock::Now());
-  const Ref<Object> ring = Make(R"({"children": {"Ring": {}}, "WDUserCameraControl": {"RotatingObject": "Ring"}})");
+  const Ref<Object> ring =
+      Make(R"({"children": {"Ring": {}}, "WDUserCameraControl": {"RotatingObject": "Ring"}})");
   const auto turntable = ring->Get<WDUserCameraControl>();
   const Ref<Object> spun = ring->Find("Ring");
   RunFrames(1);

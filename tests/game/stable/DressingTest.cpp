@@ -86,11 +86,9 @@ TEST_F(Dressing, TheSaddleClothShowsTheTierInTheBarnAndTheNumberInARace) {
     std::string expected;
   };
   const Case cases[] = {
-      {true, 5, 1, 1, false, "Saddle_gold"},
-      {true, 4, 1, 1, false, "Saddle_1"},
+      {true, 5, 1, 1, false, "Saddle_gold"},      {true, 4, 1, 1, false, "Saddle_1"},
       {true, 0, 3, 1, true, "Saddle_1"},  // Never mirrored in the barn.
-      {false, 5, 3, 3, true, "Saddle_3_reverse"},
-      {false, 0, 3, 3, false, "Saddle_3"},
+      {false, 5, 3, 3, true, "Saddle_3_reverse"}, {false, 0, 3, 3, false, "Saddle_3"},
       {false, 0, 3, 0, false, "Saddle_1"},  // Untouched: as the model came.
   };
   for (const Case& c : cases) {
@@ -120,14 +118,16 @@ TEST_F(Dressing, ACoatIsFoundInWhicheverFolderHoldsIt) {
   }
   EXPECT_THAT(log.Take(), IsEmpty());
   Model(true)->PreviewHorseTexture("Horse_Unicorn", false);
-  EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("Never found texture Horse_Unicorn in Horse")));
+  EXPECT_THAT(log.Take(),
+              testing::Contains(HasSubstr("Never found texture Horse_Unicorn in Horse")));
 }
 
 TEST_F(Dressing, ARivalGetsARandomLookFromTheCatalogue) {
   const HorseTextureManager& catalogue = *HorseTextureManager::Instance;
   const auto model = Model(false);
   const std::string before = Shows(model->SaddleCape);
-  const std::string standard = model->SetTextures(0, true, "Shirt_RedWhite", false, false, false, false);
+  const std::string standard =
+      model->SetTextures(0, true, "Shirt_RedWhite", false, false, false, false);
   EXPECT_THAT(catalogue.horseTextures, testing::Contains(standard));
   EXPECT_EQ(Shows(model->Horse), standard);
   EXPECT_EQ(Shows(model->SaddleCape), before);
@@ -190,11 +190,13 @@ TEST_F(Dressing, TheHybridPreviewBlendsOverTheActiveHorsesCoat) {
   preview->SetColor({1, 0.5f, 0.5f, 1});
   EXPECT_EQ(std::get<Color>(material.properties.at("_Color")), (Color{1, 0.5f, 0.5f, 1}));
   // The shared material is left as it was.
-  EXPECT_EQ(std::get<float>(Assets::Get<Material>("Materials/Horse/Hybrid")->properties.at("_Blend")), 1);
+  EXPECT_EQ(
+      std::get<float>(Assets::Get<Material>("Materials/Horse/Hybrid")->properties.at("_Blend")), 1);
 }
 
 TEST_F(Dressing, AHorseStandsStillTrotsAndLooksAbout) {
-  const Ref<Object> model = Make(R"({"prefab": "Prefabs/Horses/Horse", "HorseAnimationHelper": {}})");
+  const Ref<Object> model =
+      Make(R"({"prefab": "Prefabs/Horses/Horse", "HorseAnimationHelper": {}})");
   RunFrames(1);
   const auto animation = model->Get<HorseAnimationHelper>();
   const auto animator = model->Get<Animator>();

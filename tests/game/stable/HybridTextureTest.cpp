@@ -71,8 +71,9 @@ TEST(HybridBlend, MixesByTheAmountTintsAndDarkens) {
 TEST(HybridBlend, WithoutATopCoatTheBaseIsTheCoatAndSizesMustAgree) {
   const auto bottom = Plain(Colors::White);
   EXPECT_EQ(HybridTextureManager::AlphaBlend(bottom, nullptr, Colors::Black, 0.5f), bottom);
-  EXPECT_THROW(HybridTextureManager::AlphaBlend(bottom, Plain(Colors::White, 8, 2), Colors::White, 1),
-               std::invalid_argument);
+  EXPECT_THROW(
+      HybridTextureManager::AlphaBlend(bottom, Plain(Colors::White, 8, 2), Colors::White, 1),
+      std::invalid_argument);
 }
 
 TEST_F(HybridCoats, AreMadeForTheTrueHybridsOfThePlayer) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiRoot.h"
 #include "game/data/Helpers.h"
@@ -154,6 +155,16 @@ TEST_F(ScreenManagerTest, AScreenTwiceAsWideAsHighIsLaidOutWider) {
   MakeUi();
   EXPECT_NEAR(UiRoot::ScreenSize().x, 1280, 0.5f);
   engine::Screen::SetSize({1136, 640});
+}
+
+TEST_F(ScreenManagerTest, ANewCountOnALabelTakesOverFromTheLastOne) {
+  MakeUi();
+  const Ref<Label> label = Make(R"({ "Label": { "text": "10" } })", Manager().ScreenParent)->Get<Label>();
+  Manager().AnimateText(label, 10, 0, 2, 0);
+  RunSeconds(0.5f);
+  Manager().AnimateText(label, 0, 25, 2, 0);
+  RunSeconds(1.5f);
+  EXPECT_EQ(label->Text(), "25");
 }
 
 TEST_F(ScreenManagerTest, TheMapIsChosenByTheStoredSettingBeforeTheRuntimeVariable) {

@@ -5,7 +5,6 @@
 
 #include "engine/scene/Schema.h"
 #include "game/data/career/RegionDataManager.h"
-#include "game/foundation/audio/AudioManager.h"
 #include "game/ui/ScreenManager.h"
 
 COMPONENT(CountryColorSelector) {
@@ -62,7 +61,6 @@ void CountryColorSelector::Start() {
 
 void CountryColorSelector::OnIconPressed() {
   if (!_isLocked) return OnSelected.Raise(this);
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
   ScreenManager::Instance->CreateMiniPopup(iLoc::T(LockedMessage),
                                            BetterPopupButton("OKAY", this, [] {}));
 }

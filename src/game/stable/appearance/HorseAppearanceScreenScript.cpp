@@ -231,9 +231,9 @@ void HorseAppearanceScreenScript::UpdateHorseTextures() {
   }
   // The coat is kept whether or not there is a model to show it on, and with the breed that tells
   // in which folder it is to be found: a plain coat must not stay behind a hybrid breed.
-  const bool isPlain = DressCoat(_horseColor);
-  if (const auto horse = UserHorseManager::GetActiveHorse()) {
-    if (!isPlain) {
+  const auto horse = UserHorseManager::GetActiveHorse();
+  if (horse && !_horseColor.empty()) {
+    if (!DressCoat(_horseColor)) {
       horse->SetBreed(std::string(HybridBreed));
     } else if (horse->breed() == HybridBreed) {
       horse->SetBreed(_plainBreed);

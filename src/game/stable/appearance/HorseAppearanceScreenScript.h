@@ -55,9 +55,7 @@ class HorseAppearanceScreenScript : public WDScreenBase {
 
   Ref<Object> GetJockeyButtonFromColor() const;
   Ref<Object> GetHorseButtonFromColor() const;
-  const std::string& ExitScreen() const { return _exitScreen; }
   const std::string& JockeyColor() const { return _jockeyColor; }
-  const std::string& HorseColor() const { return _horseColor; }
 
   Ref<TextField> HorseNameLabel;
   Ref<TextField> JockeyNameLabel;

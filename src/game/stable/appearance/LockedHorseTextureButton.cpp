@@ -5,7 +5,6 @@
 #include "engine/scene/Schema.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
-#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/core/Logger.h"
 #include "game/ui/ScreenManager.h"
 
@@ -31,7 +30,6 @@ void LockedHorseTextureButton::Initialize() {
 
 void LockedHorseTextureButton::OnColorSelected() {
   if (!_isLocked) return OnSelected.Raise(this);
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
   ScreenManager::Instance->CreateFTUEPopup(
       LocalizationKey("lblHorseColor"), LocalizationKey("premiumHorseColorPurchase"),
       PopupButton("UNLOCK FOR $.99 USD", GetObject(), "AttemptHorseColorUnlock"), true);

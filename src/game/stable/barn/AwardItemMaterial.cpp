@@ -25,5 +25,5 @@ void AwardItemMaterial::Refresh() {
     return;
   }
   renderer->SetMaterial(AwardItemManager::IsAwardItemEquipped(Type) ? GoldMaterial
-                                                                   : OriginalMaterial);
+                                                                    : OriginalMaterial);
 }

@@ -36,9 +36,7 @@ constexpr int FirstLeftStall = 5;
 constexpr float RightStallYaw = -90;
 constexpr float LeftStallYaw = 90;
 
-bool FacesFromRight(int index) {
-  return index < FirstLeftStall || index > 100;
-}
+bool FacesFromRight(int index) { return index < FirstLeftStall || index > 100; }
 
 void PlaceAtPose(const Ref<Object>& model, const Ref<Object>& pose) {
   if (!model || !pose) return;
@@ -92,9 +90,8 @@ void BarnHelpers::Awake() {
 }
 
 void BarnHelpers::Start() {
-  FoalManager::OnFoalToAdult.Subscribe(this, [this](const std::shared_ptr<Horse>&) {
-    RefreshStable(true);
-  });
+  FoalManager::OnFoalToAdult.Subscribe(
+      this, [this](const std::shared_ptr<Horse>&) { RefreshStable(true); });
   RegionDataManager::OnRegionChange.Subscribe(this, [this](int) { RefreshStable(false); });
   UserHorseManager::OnUserHorseDataChanged.Subscribe(this, [this] { RefreshStable(false); });
   RefreshStable(false);
@@ -344,10 +341,9 @@ void BarnHelpers::ShowStableCamera(int horseTierToLookAt) {
   const Vec3 targetPosition = StableLookTarget->Position();
   const Vec3 targetEuler = StableLookTarget->Euler();
   Tweens::Kill(CameraStable);
-  Tweens::Move(CameraStable, targetPosition, StableCameraMoveTime)
-      .OnComplete(this, [this] {
-        if (CameraStable && StableLookTarget) CameraStable->SetParent(StableLookTarget);
-      });
+  Tweens::Move(CameraStable, targetPosition, StableCameraMoveTime).OnComplete(this, [this] {
+    if (CameraStable && StableLookTarget) CameraStable->SetParent(StableLookTarget);
+  });
   Tweens::Rotate(CameraStable, targetEuler, StableCameraTurnTime);
   StableLookTarget->SetLocalPosition(Vec3(0));
   StableLookTarget->SetLocalRotation(NoRotation);

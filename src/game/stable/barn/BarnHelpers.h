@@ -1,6 +1,6 @@
-// The barn of the main scene: the player's grown horses in their stalls, the horse at the main stall,
-// and the cameras of which exactly one renders at a time. Screens choose the view they stand in
-// front of.
+// The barn of the main scene: the player's grown horses in their stalls, the horse at the main
+// stall, and the cameras of which exactly one renders at a time. Screens choose the view they stand
+// in front of.
 #pragma once
 
 #include <map>

@@ -1,4 +1,5 @@
-// The name plates over the barn's stalls: each shows its tier and the name of the grown horse in it.
+// The name plates over the barn's stalls: each shows its tier and the name of the grown horse in
+// it.
 #pragma once
 
 #include <map>

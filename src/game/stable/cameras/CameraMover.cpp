@@ -36,7 +36,8 @@ void CameraMover::Glide(Vec3 fromPosition, Vec3 fromRotation, float fromFov, Vec
   camera.SetActive(true);
   if (SHOULD_LOOP) {
     const bool eases = ShouldEaseInOutWhenLooping && loopRotation;
-    const Tween move = Tweens::Move(camera, toPosition, MOVE_TIME).SetLoops(Tween::Forever, LOOP_TYPE);
+    const Tween move =
+        Tweens::Move(camera, toPosition, MOVE_TIME).SetLoops(Tween::Forever, LOOP_TYPE);
     const Tween turn = Tweens::Rotate(camera, toRotation, MOVE_TIME);
     if (eases) {
       move.SetEase(Ease::InOutSine);

@@ -34,8 +34,8 @@ class CameraMover : public Component {
 
  private:
   void Awake() override;
-  void Glide(Vec3 fromPosition, Vec3 fromRotation, float fromFov, Vec3 toPosition,
-             Vec3 toRotation, bool loopRotation);
+  void Glide(Vec3 fromPosition, Vec3 fromRotation, float fromFov, Vec3 toPosition, Vec3 toRotation,
+             bool loopRotation);
   void SetFov(float fov);
   void OnMoveComplete();
 };

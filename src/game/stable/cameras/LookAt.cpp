@@ -1,4 +1,5 @@
 #include "game/stable/cameras/LookAt.h"
+
 #include "engine/scene/Schema.h"
 COMPONENT(LookAt) { FIELDS(lookTarget); }
 void LookAt::LateUpdate() {

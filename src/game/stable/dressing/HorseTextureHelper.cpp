@@ -97,9 +97,9 @@ void HorseTextureHelper::SetUserHorseTextures(const std::shared_ptr<::Horse>& cu
   if (horse->horsecolor().empty()) {
     // Never dressed: a horse that has not been set up shows as a fresh one, and one that has gets
     // the default look for good.
-    const bool isUnset = horse->attr1() == 0 ||
-                         (horse->attr1() == UntouchedAttribute && horse->tier() == 1 &&
-                          frontEndIndex >= FirstFarStall);
+    const bool isUnset =
+        horse->attr1() == 0 || (horse->attr1() == UntouchedAttribute && horse->tier() == 1 &&
+                                frontEndIndex >= FirstFarStall);
     if (isUnset) {
       horse = std::make_shared<::Horse>(1);
     } else {
@@ -119,9 +119,9 @@ void HorseTextureHelper::SetUserHorseTextures(const std::shared_ptr<::Horse>& cu
 
   if (isFrontEndHorse) {
     const bool isGold = horse->stats().majorRacesWon() == GoldSaddleMajors;
-    SetTexture(SaddleCape, Helpers::GetTexture("Saddle_Cape", isGold
-                                                                  ? std::string(GoldSaddle)
-                                                                  : SaddleName(horse->tier(), false)));
+    SetTexture(SaddleCape,
+               Helpers::GetTexture("Saddle_Cape", isGold ? std::string(GoldSaddle)
+                                                         : SaddleName(horse->tier(), false)));
   } else if (const auto active = UserHorseManager::GetActiveHorse();
              active && active->number() >= 1) {
     SetTexture(SaddleCape,
@@ -164,7 +164,8 @@ std::string HorseTextureHelper::SetTextures(int laneNumber, bool colorJockey,
   SetTexture(Tail, Helpers::GetTexture("Tail", tail));
 
   if (laneNumber > 0) {
-    SetTexture(SaddleCape, Helpers::GetTexture("Saddle_Cape", SaddleName(laneNumber, reverseNumbers)));
+    SetTexture(SaddleCape,
+               Helpers::GetTexture("Saddle_Cape", SaddleName(laneNumber, reverseNumbers)));
   }
   if (colorJockey) {
     DressJockey(shirtColor);
@@ -193,7 +194,8 @@ void HorseTextureHelper::ForceSetHorseTexture(int laneNumber, std::string_view s
   if (const auto catalogue = HorseTextureManager::Instance) {
     SetTexture(JockeyFace, Helpers::GetTexture("Jockey_Face", PickFrom(catalogue->faceTextures)));
   }
-  SetTexture(SaddleCape, Helpers::GetTexture("Saddle_Cape", SaddleName(laneNumber, reverseNumbers)));
+  SetTexture(SaddleCape,
+             Helpers::GetTexture("Saddle_Cape", SaddleName(laneNumber, reverseNumbers)));
 }
 
 void HorseTextureHelper::PreviewHorseTexture(std::string_view horseTextureName, bool isHybrid) {

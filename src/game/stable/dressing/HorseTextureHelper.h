@@ -1,5 +1,5 @@
-// Dresses one horse model: the coat, mane and tail, the saddle cloth and the jockey's silks, cap and
-// face, each from its folder of horse textures. It sits on every horse that the game shows.
+// Dresses one horse model: the coat, mane and tail, the saddle cloth and the jockey's silks, cap
+// and face, each from its folder of horse textures. It sits on every horse that the game shows.
 #pragma once
 
 #include <memory>

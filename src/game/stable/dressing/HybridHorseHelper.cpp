@@ -25,8 +25,7 @@ Material& HybridHorseHelper::OwnMaterial() {
 }
 
 void HybridHorseHelper::SetTextures(std::shared_ptr<Texture> TextureOne,
-                                    std::shared_ptr<Texture> TextureTwo,
-                                    const std::string& oneName,
+                                    std::shared_ptr<Texture> TextureTwo, const std::string& oneName,
                                     const std::string& twoName) {
   _textureOne = std::move(TextureOne);
   _textureTwo = std::move(TextureTwo);

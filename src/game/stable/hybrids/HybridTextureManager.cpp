@@ -111,8 +111,8 @@ void HybridTextureManager::RegenerateTextures() {
     if (!horse || horse->lifeStage() == Horse::LifeStage::UNBORN) continue;
     if (horse->breed() != HybridBreed) continue;
     if (!horse->horsecolor().starts_with("customhybrid")) {
-      logger.Info(fmt::format("Found a horse named {} which isn't a true hybrid.",
-                              horse->horsecolor()));
+      logger.Info(
+          fmt::format("Found a horse named {} which isn't a true hybrid.", horse->horsecolor()));
       continue;
     }
     std::shared_ptr<Texture> base = FindSourceCoat(horse->hybridtextureone());

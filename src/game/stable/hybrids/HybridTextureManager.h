@@ -31,9 +31,8 @@ class HybridTextureManager : public Component {
   // Replaces what was kept under the name. Coats of different sizes keep the base coat, with an
   // error in the log, so that a foal already paid for is never bare.
   std::shared_ptr<Texture> SaveHybridTexture(const std::shared_ptr<Texture>& texOne,
-                                             const std::shared_ptr<Texture>& texTwo,
-                                             Color color, float blendAmt,
-                                             const std::string& fileName);
+                                             const std::shared_ptr<Texture>& texTwo, Color color,
+                                             float blendAmt, const std::string& fileName);
   // Without a top coat the bottom one itself. Throws std::invalid_argument for coats of different
   // sizes.
   static std::shared_ptr<Texture> AlphaBlend(const std::shared_ptr<Texture>& bottom,

@@ -87,5 +87,5 @@ void IntroScreenScript::ExitIntroScreen() {
   User& user = *UserDataManager::Instance->userData;
   ScreenManager::Instance->InitializeNewScreen(NextScreenFor(user), ScreenTweens::NONE);
   user.SetIsNewUser(false);
-  // OFFERWALL
+  // The offer wall would be connected here, for the player's identity; the game has none yet.
 }
