@@ -72,7 +72,7 @@ void Helpers::CheckForRegionUnlock() {
 
 std::shared_ptr<Texture> Helpers::GetTexture(std::string_view folder, std::string_view fileName) {
   std::shared_ptr<Texture> texture;
-  // Custom hybrids' coats are made while the game runs, and are found among the others' folder.
+  // The coats of custom hybrids are made while the game runs; they come before that folder's files.
   if (!fileName.empty() && folder == "Horse_Hybrid" && HybridTextureManager::Instance) {
     texture = HybridTextureManager::Instance->GetHybridTexture(fileName);
   }

@@ -136,17 +136,21 @@ TEST_F(AppearanceScreen, EachMissingNameStopsContinueAndKeepsWhatCameBefore) {
   EXPECT_EQ(Current(), "ShareScreen");
 }
 
-TEST_F(AppearanceScreen, TheGoldenTackCountsWhatIsEquipped) {
+TEST_F(AppearanceScreen, TheGoldenTackCountsWhatIsEquippedAndOwnsUpToWhatIsUsedUp) {
   FinishTutorial();
   for (const AwardItem item : {AwardItem::GOLDEN_WHIP, AwardItem::GOLDEN_SADDLE}) {
     AwardItemManager::UnlockAwardItem(item);
     AwardItemManager::EquipAwardItem(item);
   }
   AwardItemManager::UnlockAwardItem(AwardItem::GOLDEN_REINS);
+  Player().UpdateAwardItemUseCount(NameOf(AwardItem::GOLDEN_REINS),
+                                   -AwardItemManager::USE_COUNT_DEFAULT);
   Open();
   EXPECT_EQ(Screen()->SpecialItemsEquippedTotal->Text(), "2/3 " + iLoc::T("EQUIPPED").ToString());
+  EXPECT_TRUE(IsShown("TackNotice"));
   ASSERT_TRUE(Tap("SpecialItemsButton"));
   RunSeconds(0.5f);
+  EXPECT_FALSE(IsShown("TackNotice"));
   EXPECT_EQ(FindObject("GOLDEN_REINS")->Find("Status")->Get<Label>()->Text(),
             iLoc::T("NOT EQUIPPED").ToString());
   ASSERT_TRUE(Tap("Done"));

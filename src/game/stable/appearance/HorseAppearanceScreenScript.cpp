@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/career/season/GoldenTackNotifComponent.h"
 #include "game/data/Helpers.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/player/UserHorseManager.h"
@@ -417,6 +418,7 @@ void HorseAppearanceScreenScript::OnSpecialItemSelectTap() {
   PlayButtonSound();
   ShowGoldenTack();
   FadeIn(SpecialItemsPanel, PanelFadeTime);
+  if (const auto badge = GetObject().GetInChildren<GoldenTackNotifComponent>()) badge->HideIcon();
 }
 
 void HorseAppearanceScreenScript::CloseSpecialItemsPanel() {

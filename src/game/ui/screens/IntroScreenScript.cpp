@@ -42,8 +42,8 @@ void IntroScreenScript::Update() { _canExit = Bootstrap::IsReady(); }
 bool IntroScreenScript::TakeExit() { return !std::exchange(_isExiting, true); }
 
 void IntroScreenScript::OnGuestLogin() {
-  // A sign-in that is still on its way would lead out a second time.
-  if (_isSigningIn || !TakeExit()) return;
+  // A sign-in that is still on its way is then ignored when it answers.
+  if (!TakeExit()) return;
   Bootstrap::InitializeGoogleDependencies({}, {});
   PlayButtonSound();
   ExitIntroScreen();
