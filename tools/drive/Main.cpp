@@ -1,11 +1,10 @@
 // stallory-drive: plays the real game by a script, for tests and pictures.
-#include <unistd.h>
-
 #include <ctime>
 #include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "drive/StoredSave.h"

@@ -66,9 +66,8 @@ std::string Screens::SCREEN_MAP() {
     return std::string(settings.GetInt(PlayerPrefKeys::UseOldMap) != 0 ? "MapScreen"
                                                                        : SCREEN_MAP_SCROLL);
   }
-  const bool shouldUseNewMap = WDRuntime::Instance
-                                   ? WDRuntime::Instance->Variables.shouldUseNewMap
-                                   : WDRuntimeVars().shouldUseNewMap;
+  const bool shouldUseNewMap = WDRuntime::Instance ? WDRuntime::Instance->Variables.shouldUseNewMap
+                                                   : WDRuntimeVars().shouldUseNewMap;
   return std::string(shouldUseNewMap ? SCREEN_MAP_SCROLL : "MapScreen");
 }
 
@@ -160,15 +159,16 @@ Routine ScreenManager::ChangeScreen(ScreenRequest request) {
       const Ref<Panel> panel = old->Get<Panel>();
       if (_lastScreen == Screens::SCREEN_LOADING) {
         if (panel) {
-          Tweens::Fade(panel, 0, LoadingFadeTime)
-              .SetEase(Ease::OutSine)
-              .OnComplete(old, [old] { old->Destroy(); });
+          Tweens::Fade(panel, 0, LoadingFadeTime).SetEase(Ease::OutSine).OnComplete(old, [old] {
+            old->Destroy();
+          });
         } else {
           old->Destroy();
         }
       } else {
-        Tweens::MoveX(old, ScreenLeftX, TRANSITION_OUT_TIME)
-            .OnComplete(old, [old] { old->Destroy(); });
+        Tweens::MoveX(old, ScreenLeftX, TRANSITION_OUT_TIME).OnComplete(old, [old] {
+          old->Destroy();
+        });
       }
       co_await Seconds(NextScreenDelay);
     } else if (old) {

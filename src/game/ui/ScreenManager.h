@@ -1,6 +1,6 @@
-// Owns what is on the screen. It lives on the root of the scene "UI" for the whole run: it shows one
-// full screen at a time, slides screens in and out, remembers the one before for the back action,
-// routes start-up to the first screen, and makes every popup and overlay.
+// Owns what is on the screen. It lives on the root of the scene "UI" for the whole run: it shows
+// one full screen at a time, slides screens in and out, remembers the one before for the back
+// action, routes start-up to the first screen, and makes every popup and overlay.
 #pragma once
 
 #include <any>
@@ -182,8 +182,8 @@ class ScreenManager : public Component {
       const std::vector<Wendrel::WebServices::Awards::Award>& awardList,
       OwnedAction onCloseCallback = {});
   void CreateUserPopup(const LeaderboardRow::UserMetadata& userMetaData, bool allowClose,
-                       const std::optional<PopupButton>& button1 = {},
-                       OwnedAction onPopupOpen = {}, bool isBlocked = false);
+                       const std::optional<PopupButton>& button1 = {}, OwnedAction onPopupOpen = {},
+                       bool isBlocked = false);
   void CreateMOTDPopup(const LocalizationKey& title, const LocalizationKey& body,
                        const std::optional<PopupButton>& button1 = {});
   void CreateFTUEPopup(const LocalizedString& title, const LocalizedString& body,

@@ -21,10 +21,8 @@ void WDCameraFade::DoFadeOut(float time, OwnedAction onFadeComplete) {
 void WDCameraFade::Fade(float from, float to, float time, OwnedAction onFadeComplete) {
   Tweens::Kill(MySprite);
   MySprite->SetColor(Colors::Black.WithAlpha(from));
-  Tweens::Fade(MySprite, to, time)
-      .SetUnscaled()
-      .OnComplete(this, [this, to, onFadeComplete] {
-        if (onFadeComplete) return onFadeComplete();
-        if (to > 0) MySprite->SetAlpha(0);
-      });
+  Tweens::Fade(MySprite, to, time).SetUnscaled().OnComplete(this, [this, to, onFadeComplete] {
+    if (onFadeComplete) return onFadeComplete();
+    if (to > 0) MySprite->SetAlpha(0);
+  });
 }

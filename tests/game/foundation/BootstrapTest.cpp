@@ -55,9 +55,7 @@ class BootstrapTest : public PlatformTest {
     for (; !Bootstrap::IsReady() && seconds < limit; seconds += Time::RealDelta) RunFrames(1);
     return seconds;
   }
-  static std::string SplashText() {
-    return FindObject("SplashLabel")->Get<Label>()->Text();
-  }
+  static std::string SplashText() { return FindObject("SplashLabel")->Get<Label>()->Text(); }
 };
 
 TEST_F(BootstrapTest, OnlineItWaitsFiveSecondsAfterTheSaveForAFreshConfiguration) {

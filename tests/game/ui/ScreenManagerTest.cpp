@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr std::string_view Screen = R"({ "style": "screen", "children": { "Title": { "Label": { "text": "Hello" } } } })";
+constexpr std::string_view Screen =
+    R"({ "style": "screen", "children": { "Title": { "Label": { "text": "Hello" } } } })";
 
 class ScreenManagerTest : public PlatformTest {
  protected:
@@ -21,12 +22,10 @@ class ScreenManagerTest : public PlatformTest {
     for (const char* name : {"MainMenuScreen", "OptionsScreen", "CreditsScreen", "LoadingScreen"})
       content.Write(std::string("Prefabs/") + name + ".json", Screen);
     content.Write("Prefabs/HUD.json", R"({ "Panel": {} })");
-    OnScreenTransitionIn.Subscribe(&listener, [this](std::string_view name) {
-      events.push_back("in " + std::string(name));
-    });
-    OnScreenTransitionOut.Subscribe(&listener, [this](std::string_view name) {
-      events.push_back("out " + std::string(name));
-    });
+    OnScreenTransitionIn.Subscribe(
+        &listener, [this](std::string_view name) { events.push_back("in " + std::string(name)); });
+    OnScreenTransitionOut.Subscribe(
+        &listener, [this](std::string_view name) { events.push_back("out " + std::string(name)); });
     ScreenManager::OnBackPressed.Subscribe(&listener, [this] { events.push_back("back"); });
   }
   ~ScreenManagerTest() override {
@@ -159,7 +158,8 @@ TEST_F(ScreenManagerTest, AScreenTwiceAsWideAsHighIsLaidOutWider) {
 
 TEST_F(ScreenManagerTest, ANewCountOnALabelTakesOverFromTheLastOne) {
   MakeUi();
-  const Ref<Label> label = Make(R"({ "Label": { "text": "10" } })", Manager().ScreenParent)->Get<Label>();
+  const Ref<Label> label =
+      Make(R"({ "Label": { "text": "10" } })", Manager().ScreenParent)->Get<Label>();
   Manager().AnimateText(label, 10, 0, 2, 0);
   RunSeconds(0.5f);
   Manager().AnimateText(label, 0, 25, 2, 0);

@@ -71,8 +71,8 @@ std::shared_ptr<WDStoreItem> WDStoreItemManager::GetFirstStoreItemByTag(WDStoreI
 
 std::shared_ptr<WDStoreItem> WDStoreItemManager::GetTargetedWDStoreItem() const {
   if (_wdStoreItems.empty()) return nullptr;
-  const int spend = UserDataManager::Instance ? UserDataManager::Instance->userData->highestIAPSpend()
-                                              : 0;
+  const int spend =
+      UserDataManager::Instance ? UserDataManager::Instance->userData->highestIAPSpend() : 0;
   std::shared_ptr<WDStoreItem> chosen;
   for (const auto& item : _wdStoreItems) {
     if (item->HasTag(WDStoreItemTag::targeted_bundle) && item->costUsd <= spend &&

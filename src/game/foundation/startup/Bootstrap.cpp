@@ -141,8 +141,8 @@ void Bootstrap::Update() {
     CompanySplash->SetActive(false);
   }
   if (_isReady && _isFadingSplash && _isCompanySplashDone && SplashScreen) {
-    const float alpha = std::clamp(SplashScreen->Alpha() - SplashFadeRate * Time::Delta(), 0.f,
-                                   1.f);
+    const float alpha =
+        std::clamp(SplashScreen->Alpha() - SplashFadeRate * Time::Delta(), 0.f, 1.f);
     SplashScreen->SetAlpha(alpha);
     if (alpha <= 0) {
       _isFadingSplash = false;

@@ -1,7 +1,7 @@
 // Takes the game from its first scene to a ready state: it shows the splash, runs the start-up
-// states, signs the player in and brings in the save, waits a little for a fresh configuration, adds
-// the long-lived managers to its own object and says that it is ready. It also owns the three ways
-// in which start-up can fail: a failed download, a save that cannot be read, and a full disk.
+// states, signs the player in and brings in the save, waits a little for a fresh configuration,
+// adds the long-lived managers to its own object and says that it is ready. It also owns the three
+// ways in which start-up can fail: a failed download, a save that cannot be read, and a full disk.
 #pragma once
 
 #include <memory>

@@ -24,6 +24,7 @@ void BootstrapStage0State::Init() {
 
 bool BootstrapStage0State::Update() {
   if (!readinessChecker.IsReady()) return false;
-  iLoc::Initialize(WDCore::AssetLoader::Load<const LocalizationConfig>(LocalizationConfig::AssetPath));
+  iLoc::Initialize(
+      WDCore::AssetLoader::Load<const LocalizationConfig>(LocalizationConfig::AssetPath));
   return true;
 }

@@ -6,8 +6,7 @@
 #include "game/foundation/localisation/FontManager.h"
 
 void BootstrapStage1State::Init() {
-  GameData::Initialize(
-      WDCore::AssetLoader::Load<const StaticGameData>(StaticGameData::AssetPath));
+  GameData::Initialize(WDCore::AssetLoader::Load<const StaticGameData>(StaticGameData::AssetPath));
   FontManager::Initialize(
       WDCore::AssetLoader::Load<const FontManagerConfig>(FontManagerConfig::AssetPath));
   if (AudioManager::instance) {
