@@ -29,8 +29,7 @@ std::string OneLine(const Json& json) {
 
 bool CanTap(const std::string& what) {
   try {
-    Sight::ButtonPoint(what);
-    return true;
+    return Sight::IsButtonAtRest(what);
   } catch (const Failure&) {
     return false;
   }

@@ -71,18 +71,25 @@ bool AnswersTo(const Object& object, const std::string& what) {
                      [&](auto& name) { return SameIgnoringCase(name, what); });
 }
 
-Vec2 FindPoint(const std::string& what, bool isDrag) {
+struct Target {
+  Ref<Object> object;
+  Vec2 point;
+};
+
+Target FindTarget(const std::string& what, bool isDrag) {
   if (what.empty()) throw Failure("an argument is missing");
   const char* problem = "is not shown";
   const auto targets = UiInspector::TouchTargets();
   for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
     if (!AnswersTo(**target, what)) continue;
     const auto point = UiInspector::PointOn(**target, /*orChildren=*/isDrag);
-    if (point && (isDrag || IsTappable(**target))) return *point;
+    if (point && (isDrag || IsTappable(**target))) return {*target, *point};
     problem = point ? "cannot be tapped" : "is hidden, off the screen or covered";
   }
   throw Failure(fmt::format("\"{}\" {}", what, problem));
 }
+
+Vec2 FindPoint(const std::string& what, bool isDrag) { return FindTarget(what, isDrag).point; }
 
 Json RectOf(const Widget& widget) {
   const Rect pixels = widget.PixelRect();
@@ -111,6 +118,14 @@ bool ShowsText(const std::string& text) {
 }
 
 Vec2 ButtonPoint(const std::string& what) { return FindPoint(what, /*isDrag=*/false); }
+
+bool IsButtonAtRest(const std::string& what) {
+  for (Ref<Object> object = FindTarget(what, /*isDrag=*/false).object; object;
+       object = object->Parent()) {
+    if (Tweens::IsTweening(object)) return false;
+  }
+  return true;
+}
 Vec2 DragPoint(const std::string& what) { return FindPoint(what, /*isDrag=*/true); }
 
 std::vector<Vec2> ReachablePoints() {

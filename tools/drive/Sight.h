@@ -17,6 +17,9 @@ bool ShowsText(const std::string& text);
 // The pixel at which to touch the topmost thing that has `what` as its object's name, its handler
 // or its label, in any case. Throws a Failure that says why there is none.
 engine::Vec2 ButtonPoint(const std::string& what);
+// It can be tapped, and neither it nor anything that holds it is on the move. Throws a Failure when
+// it cannot be tapped.
+bool IsButtonAtRest(const std::string& what);
 // The same for anything that takes touches; a touch on something within it counts.
 engine::Vec2 DragPoint(const std::string& what);
 // A pixel for each thing that a touch can reach.
