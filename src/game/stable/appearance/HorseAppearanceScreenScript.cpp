@@ -17,6 +17,7 @@
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/core/UIUtils.h"
 #include "game/online/awards/AwardItemManager.h"
+#include "game/race/tutorial/FTUEManager.h"
 #include "game/stable/appearance/ColorWrapper.h"
 #include "game/stable/appearance/CountryColorSelector.h"
 #include "game/stable/appearance/HorseAppearanceIcon.h"
@@ -52,9 +53,6 @@ constexpr float FlashGrowTime = 0.1f;
 constexpr float FlashScrimDelay = 0.05f;
 constexpr int FlashFrames = 4;
 constexpr double BarnWait = 5;
-// The tutorial opens the barn after its second race, or once three races have been run.
-constexpr int BarnOpeningPhase = 1;
-constexpr int BarnOpeningMissions = 2;
 
 std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
   std::string result(text);
@@ -510,8 +508,5 @@ void HorseAppearanceScreenScript::OnNoHorseName() { Logger::Debug("No horse name
 void HorseAppearanceScreenScript::OnNoJockeyName() { Logger::Debug("No jockey name"); }
 
 bool HorseAppearanceScreenScript::IsHorseEditingAllowed() {
-  const User& user = *UserDataManager::Instance->userData;
-  const bool isBarnOpen =
-      user.ftuePhaseIndex() > BarnOpeningPhase || user.totalMissions() > BarnOpeningMissions;
-  return !isBarnOpen;
+  return FTUEManager::IsHorseEditingAllowed();
 }
