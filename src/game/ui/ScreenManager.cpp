@@ -141,7 +141,7 @@ Routine ScreenManager::ChangeScreen(ScreenRequest request) {
   const Ref<Object> prefab = WDCore::AssetLoader::Load<Object>("Prefabs/" + request.screenName);
   if (!prefab) {
     Logger::Error("There is no screen called " + request.screenName);
-    OnScreenLoadComplete();
+    OpenNextScreen();
     co_return;
   }
   _isTransitionActive = true;
@@ -181,7 +181,7 @@ Routine ScreenManager::ChangeScreen(ScreenRequest request) {
   const Ref<Object> screen = Instantiate(prefab, ScreenParent);
   if (!screen) {
     Logger::Error("The screen " + request.screenName + " could not be made");
-    OnScreenLoadComplete();
+    OpenNextScreen();
     co_return;
   }
   if (const Ref<WDScreenBase> withParams = screen->Get<WDScreenBase>())
@@ -203,13 +203,21 @@ Routine ScreenManager::ChangeScreen(ScreenRequest request) {
 
 void ScreenManager::OnScreenLoadComplete() {
   _isTransitionActive = false;
-  if (!_curScreen.empty()) RaiseScreenTransitionIn(_curScreen);
+  RaiseScreenTransitionIn(_curScreen);
   RaiseScreenChange();
-  if (_pendingScreens.empty()) return;
-  ScreenRequest next = std::move(_pendingScreens.front());
-  _pendingScreens.erase(_pendingScreens.begin());
-  if (next.screenName == _curScreen) return OnScreenLoadComplete();
-  _screenChange = StartRoutine(ChangeScreen(std::move(next)));
+  OpenNextScreen();
+}
+
+void ScreenManager::OpenNextScreen() {
+  _isTransitionActive = false;
+  while (!_pendingScreens.empty()) {
+    ScreenRequest next = std::move(_pendingScreens.front());
+    _pendingScreens.erase(_pendingScreens.begin());
+    if (next.screenName != _curScreen) {
+      _screenChange = StartRoutine(ChangeScreen(std::move(next)));
+      return;
+    }
+  }
 }
 
 void ScreenManager::GoBack(bool /*wasHardware*/) {

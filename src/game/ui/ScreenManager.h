@@ -259,6 +259,8 @@ class ScreenManager : public Component {
   Routine RouteStartUp();
   Routine OpenForcedScreenAfterLoad();
   void OnScreenLoadComplete();
+  // The change that waits, if any, without a word about the current screen.
+  void OpenNextScreen();
   void HandleLoadComplete();
   // Nothing, with an entry in the log, when its prefab cannot be had.
   template <class Script>
@@ -275,6 +277,6 @@ class ScreenManager : public Component {
   std::vector<ScreenRequest> _pendingScreens;
   std::shared_ptr<RenderTexture> _engineRenderTexture;
   std::map<std::string, std::function<void()>, std::less<>> _screenActions;
-  // A label counts one number at a time: a new count takes over from where the last one is.
+  // A label counts one number at a time: a new count stops the one before.
   std::map<const Label*, RoutineHandle> _counts;
 };

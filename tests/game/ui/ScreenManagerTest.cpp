@@ -156,14 +156,14 @@ TEST_F(ScreenManagerTest, AScreenTwiceAsWideAsHighIsLaidOutWider) {
   engine::Screen::SetSize({1136, 640});
 }
 
-TEST_F(ScreenManagerTest, ANewCountOnALabelTakesOverFromTheLastOne) {
+TEST_F(ScreenManagerTest, ANewCountOnALabelStopsTheOneBefore) {
   MakeUi();
   const Ref<Label> label =
       Make(R"({ "Label": { "text": "10" } })", Manager().ScreenParent)->Get<Label>();
-  Manager().AnimateText(label, 10, 0, 2, 0);
-  RunSeconds(0.5f);
+  // The first one, which waits, would end last.
+  Manager().AnimateText(label, 10, 0, 2, 0.5f);
   Manager().AnimateText(label, 0, 25, 2, 0);
-  RunSeconds(1.5f);
+  RunSeconds(2);
   EXPECT_EQ(label->Text(), "25");
 }
 

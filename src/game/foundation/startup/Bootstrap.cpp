@@ -313,12 +313,15 @@ void Bootstrap::GoToAppStoreForUpdate() {
 }
 
 void Bootstrap::HandleDiskFull() {
-  if (!ScreenManager::Instance || diskFullPopupIsShowing) return;
+  const Ref<ScreenManager> screens = ScreenManager::Instance;
+  if (!screens || !screens->ScreenParentPopup || diskFullPopupIsShowing) return;
   diskFullPopupIsShowing = true;
-  ScreenManager::Instance->CreateMiniPopup(
+  screens->CreateMiniPopup(
       iLoc::T("diskfull"),
       BetterPopupButton(PopupButton("OK", GetObject(), "DiskFullPopupDismissed")),
       {this, [this] { DiskFullPopupDismissed(); }});
+  // A popup that could not be made must not hold back the next one.
+  if (!screens->ScreenParentPopup->Find("PopupMini")) diskFullPopupIsShowing = false;
 }
 
 void Bootstrap::DiskFullPopupDismissed() { diskFullPopupIsShowing = false; }

@@ -24,8 +24,8 @@ void PopupFTUEScript::InitializeNewPopup(const LocalizedString& title, const Loc
 
 void PopupFTUEScript::OnButtonOneClicked() {
   if (!TakeChoice()) return;
-  if (_button1) _button1->SendCallback();
   ScaleOut();
+  if (_button1) _button1->SendCallback();
 }
 
 void PopupFTUEScript::OnCloseClicked() {

@@ -36,9 +36,12 @@ void PopupScript::ClosePopup() {
 
 void PopupScript::Choose(const std::optional<PopupButton>& button) {
   if (!TakeChoice()) return;
-  if (button) button->SendCallback();
+  // It starts to close first, so that a callback that throws cannot leave it standing.
   ScaleOut().SetUnscaled();
+  if (button) button->SendCallback();
 }
+
+void PopupScript::OnDestroy() { ReleaseInput(); }
 
 void PopupScript::ReleaseInput() {
   if (std::exchange(_holdsInput, false)) Utils::InputLock::Unlock(/*force=*/true, Time::Scale());

@@ -29,6 +29,8 @@ class PopupScript : public WDPopupBase {
   void OnButtonTwoClicked() { Choose(_button2); }
   void Choose(const std::optional<PopupButton>& button);
   void ReleaseInput();
+  // However it goes, even while it still grows.
+  void OnDestroy() override;
 
   std::optional<PopupButton> _button1;
   std::optional<PopupButton> _button2;

@@ -84,8 +84,8 @@ void UserPopup::ShowPicture(std::shared_ptr<Texture> picture) {
 
 void UserPopup::OnButtonOneClicked() {
   if (!TakeChoice()) return;
-  if (_button1) _button1->SendCallback();
   ScaleOut();
+  if (_button1) _button1->SendCallback();
 }
 
 void UserPopup::OnCloseClicked() {
