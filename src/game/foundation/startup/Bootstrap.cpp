@@ -16,6 +16,7 @@
 #include "game/data/save/PersistentData.h"
 #include "game/economy/ads/AdManager.h"
 #include "game/economy/offers/WDBundleManager.h"
+#include "game/economy/offerwall/WDOfferWallManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
 #include "game/foundation/assets/AssetBundles.h"
 #include "game/foundation/assets/AssetLoader.h"
@@ -247,6 +248,7 @@ void Bootstrap::FinishStartup() {
   self.Add<FTUEManager>();
   self.Add<WDRuntime>();
   self.Add<WDCustomerSupportManager>();
+  self.Add<WDOfferWallManager>();
   self.Add<AdManager>();
   self.Add<HybridTextureManager>();
   self.Add<PremiumHorseManager>();

@@ -29,7 +29,7 @@ void CustomerSupportScreen::Awake() {
 
 void CustomerSupportScreen::Show() {
   ShowBacking();
-  Tweens::Scale(Container, 1, ScaleTime).SetEase(Ease::OutBack);
+  Tweens::Scale(Container, 1, ScaleTime);
 }
 
 void CustomerSupportScreen::Hide() {

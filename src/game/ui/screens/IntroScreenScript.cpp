@@ -3,6 +3,7 @@
 #include "engine/scene/Schema.h"
 #include "game/data/player/User.h"
 #include "game/data/player/UserDataManager.h"
+#include "game/economy/offerwall/WDOfferWallManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/startup/Bootstrap.h"
@@ -87,5 +88,5 @@ void IntroScreenScript::ExitIntroScreen() {
   User& user = *UserDataManager::Instance->userData;
   ScreenManager::Instance->InitializeNewScreen(NextScreenFor(user), ScreenTweens::NONE);
   user.SetIsNewUser(false);
-  // The offer wall would be connected here, for the player's identity; the game has none yet.
+  if (WDOfferWallManager::Instance) WDOfferWallManager::Instance->InitTapJoy();
 }

@@ -212,7 +212,8 @@ void MainMenuScreenScript::RunBootPopupChecks() {
   Helpers* helpers = Helpers::instance.Get();
   if (!FTUEManager::IsFtueDone() || !helpers || !helpers->BOOT_PROMPT) return;
 
-  const WDRuntimeVars& variables = WDRuntime::Instance->Variables;
+  const WDRuntimeVars defaults;
+  const WDRuntimeVars& variables = WDRuntime::Instance ? WDRuntime::Instance->Variables : defaults;
   const std::string build = Corvessa::NativeUtils::GetAppBuildNumber();
   if (IsUpdateAvailable(build, variables.latestAndroidVersion)) {
     logger.Warning(fmt::format("Android upgrade is available because client {} vs server {}", build,
