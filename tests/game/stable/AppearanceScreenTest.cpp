@@ -4,6 +4,7 @@
 #include "game/online/awards/AwardItemManager.h"
 #include "game/stable/appearance/CountryColorSelector.h"
 #include "game/stable/appearance/HorseAppearanceScreenScript.h"
+#include "game/stable/appearance/HorseSkinSwatchPanel.h"
 #include "tests/game/stable/AppearanceTest.h"
 
 using testing::HasSubstr;
@@ -82,14 +83,14 @@ TEST_F(AppearanceScreen, PlainSilksAreKeptAtOnceAndACountrysOnContinue) {
   EXPECT_EQ(Active().jockeycolor(), "Shirt_Germany");
 }
 
-// A coat that only the hybrid folder holds makes the horse a hybrid; a plain coat afterwards must
-// make it plain again, or the plain coat is looked for where it is not, and lost.
+// A coat that only the hybrid folder holds makes the horse a hybrid. A plain coat afterwards leaves
+// the breed, and must still be found, shown and saved.
 TEST_F(AppearanceScreen, APlainCoatAfterAHybridOneIsShownAndSaved) {
   Player().AddPurchasedHorseTexture("stallory.coat_zebra");
   Open();
   for (const auto& [button, coat, breed] :
        {std::tuple{"ZebraCoat", "Horse_Zebra_White", "hybrid"},
-        std::tuple{"HorseColor_Gray", "Horse_Gray", "standard"}}) {
+        std::tuple{"HorseColor_Gray", "Horse_Gray", "hybrid"}}) {
     ASSERT_TRUE(Tap("AfterFTUEHorseColorButton"));
     RunSeconds(0.5f);
     ASSERT_TRUE(Tap(button));
@@ -99,7 +100,24 @@ TEST_F(AppearanceScreen, APlainCoatAfterAHybridOneIsShownAndSaved) {
   }
   Synchronize();
   EXPECT_THAT(StoredJson(), HasSubstr(R"("horsecolor":"Horse_Gray")"));
-  EXPECT_THAT(StoredJson(), Not(HasSubstr(R"("breed":"hybrid")")));
+}
+
+// The skin panel puts back what the horse wore when it was shown, not when the screen opened.
+TEST_F(AppearanceScreen, ClosingTheSkinPanelKeepsTheCoatChosenBeforeIt) {
+  Open();
+  ASSERT_TRUE(Tap("AfterFTUEHorseColorButton"));
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Tap("HorseColor_Gray"));
+  const Ref<HorseSkinSwatchPanel> panel =
+      World::Current().Root().GetInChildren<HorseSkinSwatchPanel>(/*includeInactive=*/true);
+  ASSERT_TRUE(panel);
+  panel->GetObject().SetActive(true);
+  panel->ShowBreedingPanel();
+  RunSeconds(0.5f);
+  panel->Close();
+  RunSeconds(0.5f);
+  EXPECT_EQ(Active().horsecolor(), "Horse_Gray");
+  EXPECT_EQ(BodyTexture(), "Horse_Gray");
 }
 
 TEST_F(AppearanceScreen, EachMissingNameStopsContinueAndKeepsWhatCameBefore) {

@@ -183,7 +183,6 @@ void HorseAppearanceScreenScript::SetUpScreen() {
   _jockeyColor = horse->jockeycolor();
   _horseColor = horse->horsecolor();
   _jockeySkin = horse->jockeyskin();
-  if (horse->breed() != HybridBreed) _plainBreed = horse->breed();
 
   ShowCurrentSilks();
   ShowCoatSwatch(_horseColor);
@@ -228,15 +227,11 @@ void HorseAppearanceScreenScript::UpdateHorseTextures() {
   } else {
     Logger::Error("AHHHHH NO HORSE TEXTURESZZZZ");
   }
-  // The coat is kept whether or not there is a model to show it on, and with the breed that tells
-  // in which folder it is to be found: a plain coat must not stay behind a hybrid breed.
+  // The coat is kept whether or not there is a model to show it on. A plain coat leaves the breed
+  // as it is: a coat is found in whichever folder holds it.
   const auto horse = UserHorseManager::GetActiveHorse();
   if (horse && !_horseColor.empty()) {
-    if (!DressCoat(_horseColor)) {
-      horse->SetBreed(std::string(HybridBreed));
-    } else if (horse->breed() == HybridBreed) {
-      horse->SetBreed(_plainBreed);
-    }
+    if (!DressCoat(_horseColor)) horse->SetBreed(std::string(HybridBreed));
     horse->SetHorsecolor(_horseColor);
   }
   HorseIcon->SetHorseIconFromJockeyColorAndHorseColor(_jockeyColor, _horseColor);

@@ -117,7 +117,6 @@ class HorseAppearanceScreenScript : public WDScreenBase {
   std::string _horseColor;
   std::string _jockeySkin;
   // The breed that a plain coat goes with: the horse's own, unless it came in a hybrid coat.
-  std::string _plainBreed = "standard";
   Ref<Object> _jockeyShirt;
   Ref<Object> _jockeyHead;
   Ref<Object> _horseCap;

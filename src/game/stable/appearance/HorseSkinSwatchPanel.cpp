@@ -89,6 +89,11 @@ void HorseSkinSwatchPanel::Refreshdata() {
 void HorseSkinSwatchPanel::ShowBreedingPanel() {
   // The barn may have arrived after the panel.
   if (BarnHelpers::Instance) BarnHelpers::Instance->IsBreedingActive = true;
+  // What the horse wears now, which the screen may have changed since the panel was made.
+  if (const auto horse = UserHorseManager::GetActiveHorse()) {
+    _previousEquippedHorseColor = horse->horsecolor();
+    _previousEquippedHorseBreed = horse->breed();
+  }
   BreedingScrollView->GetObject().SetActive(true);
   if (BreedingDragScrollView) BreedingDragScrollView->SetActive(true);
   PopUpTitle->SetText(_breedingPatternsTitle);
