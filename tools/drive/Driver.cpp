@@ -51,7 +51,9 @@ void StoreSetting(Arguments& arguments) {
 }  // namespace
 
 Driver::Driver(const app::Application::Options& options, Int2 screenSize)
-    : _application(options, screenSize), _monkey(_player, options.seed) {
+    : _application(options, screenSize),
+      _monkey(_player, options.seed),
+      _ride(_player, options.seed) {
   AddTimeCommands();
   AddInputCommands();
   AddDeviceCommands();
@@ -82,6 +84,18 @@ void Driver::AddInputCommands() {
   });
   Add("type", [this](Arguments& arguments) { _player.Type(arguments.Rest()); });
   Add("back", [this](Arguments&) { _player.Press(Key::Back); });
+  Add("ride", [this](Arguments& arguments) {
+    const std::string skill = arguments.Word();
+    if (skill == "perfect") {
+      _ride.Run(Ride::Skill::Perfect);
+    } else if (skill == "average") {
+      _ride.Run(Ride::Skill::Average);
+    } else if (skill == "idle") {
+      _ride.Run(Ride::Skill::Idle);
+    } else {
+      throw Failure("expected perfect, average or idle");
+    }
+  });
   Add("monkey", [this](Arguments& arguments) {
     for (auto left = static_cast<int>(arguments.Amount(MostMonkeySteps)); left > 0; --left)
       _monkey.Step();

@@ -14,6 +14,7 @@
 #include "drive/LogWatch.h"
 #include "drive/Monkey.h"
 #include "drive/Player.h"
+#include "drive/Ride.h"
 #include "engine/render/Painter.h"
 
 namespace drive {
@@ -52,6 +53,7 @@ class Driver {
   engine::Painter _painter;
   Player _player;
   Monkey _monkey;
+  Ride _ride;
   std::map<std::string, Command> _commands;
 };
 

@@ -277,7 +277,9 @@ Routine ScreenManager::RouteStartUp() {
       InitializeNewScreen(Screens::SCREEN_INTRO, ScreenTweens::NONE);
     } else if (user && user->ftuePhaseIndex() == 0) {
       InitializeNewScreen(Screens::SCREEN_HORSEAPPEARANCE, ScreenTweens::NONE);
-    } else if (user && user->freeSpins() >= 1) {
+    } else if (user && user->freeSpins() >= 1 &&
+               Prefab::Exists("Prefabs/" + std::string(Screens::SCREEN_WHEELSPIN))) {
+      // Without the wheel there would be no screen at all.
       ShowWheelSpinPopup();
     } else {
       InitializeNewScreen(Screens::SCREEN_MAINMENU, ScreenTweens::NONE);

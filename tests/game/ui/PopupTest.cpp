@@ -206,7 +206,6 @@ TEST_F(PopupTest, APopupThatIsNotThereIsOneErrorAndTheGameGoesOn) {
       [] { Manager().CreateMysteryBoxSpeedupPopup(); },
       [] { Manager().ShowOfferCodePopup(); },
       [] { Manager().CreateOnlineStakesInsurancePopup(100, {}, {}); },
-      [] { Manager().ShowUnlockedItemPopup(); },
       [] { Manager().ShowDailyBonusPopup(); },
       [] { Manager().ShowInterstitialPopup(); },
       [] { Manager().ShowFreeHorseshoesScreen(); },

@@ -1,0 +1,177 @@
+#include "game/race/screens/RaceIntroScreenScript.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "game/career/season/TimedSeasonManager.h"
+#include "game/data/Helpers.h"
+#include "game/data/career/Mission.h"
+#include "game/data/career/RegionDataManager.h"
+#include "game/data/career/WDCountry.h"
+#include "game/data/horses/PremiumHorse.h"
+#include "game/data/horses/PremiumHorseManager.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/economy/widgets/CurrencyIcon.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/core/Logger.h"
+#include "game/foundation/core/NumberFormat.h"
+#include "game/foundation/core/UIUtils.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "game/race/flow/InGameFlowManager.h"
+#include "game/race/horses/HorseController.h"
+#include "game/race/horses/HorseManager.h"
+#include "game/ui/ScreenManager.h"
+
+COMPONENT(RaceIntroScreenScript) {
+  FIELDS(RaceIntroContainer, StartRaceButton, RaceTitleText, RaceDescriptionText, RaceRewardAmt,
+         StartPosContainer, StartPosText, Flowers, SilkUnlock, SilkUnlockFlag, SilkUnlockLabel,
+         PremiumContainer, TextureLabel, TextureSprite, HorseBreedingInfoLabel, MedalContainer,
+         HorseRarityLabel, HorseMedalSprite);
+  OPTIONAL_FIELDS(CurrencyIconSprite, MapHeader, MapHeaderFlag);
+  HANDLERS(OnStartRaceClicked, StartRace, DelayedStartPosShow);
+}
+
+namespace {
+
+constexpr int FramesBeforeButtonCheck = 3;
+
+const Mission* ActiveMission() {
+  return UserDataManager::Instance && UserDataManager::Instance->userData
+             ? UserDataManager::Instance->activeMission.get()
+             : nullptr;
+}
+
+void SetSpriteIfKnown(const Ref<Sprite>& sprite, std::string_view name) {
+  if (sprite && SpriteAtlas::Find(name)) sprite->SetSprite(name);
+}
+
+std::string_view FlagOfRegion(int region) {
+  return WDCountry::GetSpriteNameFromCountry(WDCountry::GetCountryFromRegion(region));
+}
+
+}  // namespace
+
+void RaceIntroScreenScript::Awake() {
+  StartPosContainer->SetActive(false);
+  PremiumContainer->SetActive(false);
+}
+
+void RaceIntroScreenScript::Start() {
+  UpdateChampionsModeFlagsAndSilks();
+  FillRaceData();
+  CheckForPremiumHorseFound();
+  if (ScreenManager::Instance)
+    StartRoutine(ScreenManager::Instance->CustomTransitionUpFromBottom(RaceIntroContainer, 0));
+  CallLater(StartPosDelay, "DelayedStartPosShow");
+  StartRoutine(EnsurePlayButtonIsNormalState());
+}
+
+void RaceIntroScreenScript::UpdateChampionsModeFlagsAndSilks() {
+  SilkUnlock->SetActive(false);
+  const Mission* mission = ActiveMission();
+  RegionDataManager* regions = RegionDataManager::Instance.get();
+  if (!mission || !regions || mission->type != RaceType::RACE_CHAMPIONSHIP) return;
+  SetSpriteIfKnown(MapHeaderFlag, FlagOfRegion(regions->CUR_VIEWING_REGION));
+  if (!regions->IsLastEvent(RaceType::RACE_CHAMPIONSHIP, regions->CUR_VIEWING_REGION)) return;
+  SilkUnlock->SetActive(true);
+  SetSpriteIfKnown(SilkUnlockFlag, FlagOfRegion(regions->CUR_VIEWING_REGION));
+  SilkUnlockLabel->SetText(iLoc::T("REWARD") + LocalizedString::Verbatim(": ") +
+                           iLoc::T("JOCKEY SILK"));
+}
+
+void RaceIntroScreenScript::FillRaceData() {
+  const Mission* mission = ActiveMission();
+  if (!mission) return;
+  RaceTitleText->SetText(Helpers::GetRaceNameFromType(mission->type));
+  Flowers->GetObject().SetActive(false);
+  if (mission->type == RaceType::RACE_SEASONAL || mission->type == RaceType::RACE_TRAINING) {
+    RaceTitleText->SetText(TimedSeasonManager::GetSeasonNameFromRaceIndex(mission->idx));
+    Flowers->GetObject().SetActive(true);
+    SetSpriteIfKnown(Flowers, TimedSeasonManager::GetSpriteNameFromRaceIndex(mission->idx));
+  }
+  if (const auto& regions = RegionDataManager::Instance) {
+    if (mission->type == RaceType::RACE_CHAMPIONSHIP)
+      SetSpriteIfKnown(MapHeaderFlag, FlagOfRegion(regions->CUR_REGION));
+    RaceDescriptionText->SetText(
+        regions->GetFriendlyCountStringForMissionProgress(mission->type, regions->CUR_REGION));
+  }
+  if (mission->reward == 0) {
+    RaceRewardAmt->SetText("");
+  } else {
+    RaceRewardAmt->SetText(iLoc::T("REWARD").ToString() + ":  " +
+                           NumberFormat::Format(mission->reward, "#,###"));
+  }
+  if (CurrencyIconSprite) CurrencyIconSprite->SetIconFromCollectibleType(mission->currency);
+}
+
+bool RaceIntroScreenScript::CheckForPremiumHorseFound() {
+  PremiumHorseManager* premium =
+      PremiumHorseManager::Instance ? &*PremiumHorseManager::Instance : nullptr;
+  if (premium) premium->LastHorseControllerSeen = {};
+  const Mission* mission = ActiveMission();
+  if (mission && mission->type == RaceType::RACE_TRAINING) {
+    Logger::Debug("A training race presents no premium horse.");
+    return false;
+  }
+  if (!premium || !HorseManager::Instance) return false;
+  bool found = false;
+  for (const auto& controller : HorseManager::Instance->HorseControllers) {
+    if (!controller || controller->IS_USER_HORSE || !controller->MyPremiumHorse) continue;
+    const PremiumHorse& horse = *controller->MyPremiumHorse;
+    if (AudioManager::instance) AudioManager::instance->PlayPopupOpen();
+    TextureLabel->SetText(iLoc::T(horse.id));
+    SetSpriteIfKnown(TextureSprite, horse.id);
+    PremiumContainer->SetLocalX(PremiumSlideFrom);
+    PremiumContainer->SetActive(true);
+    MedalContainer->SetActive(false);
+    Tweens::MoveLocalX(PremiumContainer, 0, PremiumSlideTime).OnComplete(this, [this] {
+      if (AudioManager::instance) AudioManager::instance->PlayCrownSound(1);
+      MedalContainer->SetActive(true);
+      UIUtils::PunchScale(MedalContainer, {}, UIUtils::PunchTime, this);
+    });
+    HorseBreedingInfoLabel->SetText(iLoc::T(
+        "numHorsesUnlocked",
+        {"number", fmt::format("{}/{}", premium->GetListOfUnlockedHorseTextureNames().size(),
+                               premium->GetNumberOfPremiumHorseTextures())}));
+    const PremiumHorseRarity rarity = PremiumHorseManager::GetRarityFromPremiumHorse(horse);
+    HorseRarityLabel->SetText(iLoc::T(NameOf(rarity)));
+    HorseMedalSprite->SetColor(PremiumHorseManager::GetColorFromRarity(rarity));
+    premium->LastHorseControllerSeen = controller;
+    found = true;
+  }
+  return found;
+}
+
+void RaceIntroScreenScript::DelayedStartPosShow() {
+  if (!StartPosContainer || !HorseManager::Instance) return;
+  const Ref<HorseController> user = HorseManager::Instance->GetUserHorseController();
+  if (!user) return;
+  StartPosText->SetText(std::to_string(user->laneNumber));
+  Object& container = *StartPosContainer;
+  const float restingY = container.LocalPosition().y;
+  container.SetLocalY(restingY - StartPosDrop);
+  container.SetActive(true);
+  Tweens::MoveLocalY(container, restingY, StartPosRiseTime).SetDelay(StartPosRiseDelay);
+}
+
+Routine RaceIntroScreenScript::EnsurePlayButtonIsNormalState() {
+  for (int i = 0; i < FramesBeforeButtonCheck; ++i) co_await EndOfFrame();
+  if (StartRaceButton && StartRaceButton->GetState() != Button::State::Normal) {
+    Logger::Warning("Play Button was not in a normal state!  Making it be!");
+    StartRaceButton->ResetState();
+  }
+}
+
+void RaceIntroScreenScript::OnStartRaceClicked() {
+  if (!std::exchange(_allowInput, false)) return;
+  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
+  UIUtils::PunchScale(StartRaceButton->GetObject(), {}, UIUtils::PunchTime, this);
+  CallLater(StartRaceDelay, "StartRace");
+}
+
+void RaceIntroScreenScript::StartRace() {
+  if (InGameFlowManager::Instance)
+    InGameFlowManager::Instance->SetState(InGameFlowManager::FlowState::Countdown);
+}

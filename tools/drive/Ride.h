@@ -1,0 +1,53 @@
+// Rides a race from its intro to its full results, by taps alone, as a player of some skill would:
+// a perfect rider taps each mark and each whip on its best frame, an average one misses it by a
+// normal error of 50 ms, and an idle one taps only where the game would otherwise wait for ever.
+#pragma once
+
+#include <string>
+
+#include "drive/Player.h"
+#include "engine/base/Random.h"
+
+namespace drive {
+
+class Ride {
+ public:
+  enum class Skill { Perfect, Average, Idle };
+
+  Ride(Player& player, uint64_t seed) : _player(player), _random(seed ^ 0x21DE) {}
+
+  // Throws a Failure when the full results have not come after the time allowed.
+  void Run(Skill skill);
+
+ private:
+  // One frame of looking and, at most, one tap.
+  void Step();
+  void StepIntro();
+  void StepStart();
+  void StepRun();
+  void StepPopup();
+  // Taps the button when it can be; answers whether it did.
+  bool TapIfAtRest(const std::string& what);
+  // The frames by which this tap misses the best one.
+  int DrawMiss();
+  // Watches a moving thing that should be stopped at a value; answers whether this is the frame.
+  bool IsTimeToStop(float value, float target);
+
+  enum class WhipPhase { Resting, Aiming, Closing };
+
+  Player& _player;
+  engine::RandomStream _random;
+  Skill _skill = Skill::Perfect;
+  // What the watched thing was, a frame ago, and the miss drawn for it.
+  bool _isWatching = false;
+  float _lastValue = 0;
+  int _miss = 0;
+  int _stillFrames = 0;
+  int _framesPast = 0;
+  int _framesSinceWhip = 0;
+  int _stage = -1;
+  int _tappedStage = -1;
+  WhipPhase _whipPhase = WhipPhase::Resting;
+};
+
+}  // namespace drive
