@@ -76,8 +76,10 @@ TEST_P(RaceSceneTest, TheFieldLeavesTheGateAndFinishesInOneOrder) {
   Flow().SetState(FlowState::Countdown);
   RunSeconds(1);
   Flow().SetState(FlowState::Race);
-  // A full race passes the line once on its way round, and that pass settles nothing.
-  const float lap = GetParam() == Full ? 150 : 60;
+  // A full race passes the line once on its way round, and that pass settles nothing. The field is
+  // paced to the player's horse, which tires without whips: the close finish comes some 195 s after
+  // the gate opens.
+  const float lap = GetParam() == Full ? 210 : 60;
   RunSeconds(GetParam() == Full ? 40 : 5);
   EXPECT_EQ(Flow().GetState(), FlowState::Race);
   RunUntil(FlowState::Stallory, lap);
