@@ -147,7 +147,7 @@ TEST_F(RaceCameras, TheResultsPoseFramesTheWinner) {
   Rig().DoResultsScreenCamera();
   RunFrames(30);
   const Object& rig = Rig().GetObject();
-  EXPECT_NEAR(glm::length(rig.LocalPosition() - Vec3(3.65f, -5.07f, -6.42f)), 0, 1e-4);
+  EXPECT_NEAR(glm::length(rig.LocalPosition() - Vec3(9.65f, -5.29f, -0.18f)), 0, 1e-4);
   EXPECT_NEAR(CameraAt("UserCamera").fieldOfView, GameplayCameraManager::RESULTS_FOV, 0.01f);
   EXPECT_NEAR(
       glm::length(scene->FindBelow("Horse/Target")->LocalPosition() - Vec3(0, 2.15f, 0.34f)), 0,

@@ -37,3 +37,29 @@ CountryEnum WDCountry::GetCountryFromRegion(int idx) {
   }
   return CountryEnum::USA;
 }
+
+std::string_view WDCountry::NameOf(CountryEnum country) {
+  switch (country) {
+    case CountryEnum::UnitedKingdom:
+      return "UnitedKingdom";
+    case CountryEnum::Ireland:
+      return "Ireland";
+    case CountryEnum::France:
+      return "France";
+    case CountryEnum::HongKong:
+      return "HongKong";
+    case CountryEnum::Japan:
+      return "Japan";
+    case CountryEnum::Canada:
+      return "Canada";
+    case CountryEnum::Australia:
+      return "Australia";
+    case CountryEnum::UnitedArabEmirates:
+      return "UnitedArabEmirates";
+    case CountryEnum::USA:
+      return "USA";
+    case CountryEnum::Germany:
+      return "Germany";
+  }
+  return "USA";
+}

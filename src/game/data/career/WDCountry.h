@@ -20,6 +20,8 @@ class WDCountry {
  public:
   static constexpr int NoRegion = 999;
 
+  // As the enumerator is written, which is also the key of its name among the texts.
+  static std::string_view NameOf(CountryEnum country);
   // Its flag.
   static std::string_view GetSpriteNameFromCountry(CountryEnum country);
   static int GetChampionshipRegionIndex(CountryEnum country);

@@ -21,7 +21,8 @@ constexpr float NEAR_DISTANCE = 15;
 constexpr float FAR_DISTANCE = 33;
 constexpr float NEAR_HEIGHT = 0.5f;
 constexpr float FAR_HEIGHT = 2;
-constexpr Vec3 RESULTS_POSITION{3.65f, -5.07f, -6.42f};
+// Far enough back that the whole winner, jockey and all, stands between the rows and the purse.
+constexpr Vec3 RESULTS_POSITION{9.65f, -5.29f, -0.18f};
 constexpr Vec3 RESULTS_EULER{-12.794f, 32.608f, 0};
 constexpr Vec3 RESULTS_TARGET_POSITION{0, 2.15f, 0.34f};
 constexpr float DEV_STEP_Y = 0.08f;

@@ -20,6 +20,7 @@
 #include "game/foundation/core/UIUtils.h"
 #include "game/foundation/core/WDUtils.h"
 #include "game/online/awards/AwardItemManager.h"
+#include "game/race/Tunables.h"
 #include "game/race/horses/HorseAnimListener.h"
 #include "game/race/horses/SlingshotAI.h"
 #include "game/race/screens/SpeedBar.h"
@@ -42,14 +43,6 @@ COMPONENT(HorseController) {
 }
 
 namespace {
-
-// Attribute ranges and what they give.
-constexpr float ATTR_MIN = 100;
-constexpr float ATTR_MAX = 600;
-constexpr float MIN_TOPSPEED = 30;
-constexpr float MAX_TOPSPEED = 50;
-constexpr float MIN_ACCEL = 0.25f;
-constexpr float MAX_ACCEL = 0.5f;
 
 // A full race is four times as long, so everything that wears a horse down goes at a quarter.
 constexpr float FULL_RACE_FACTOR = 0.25f;
@@ -153,10 +146,12 @@ void HorseController::SetupHorse(std::shared_ptr<Horse> horse, int laneNum, bool
   _horse = std::move(horse);
   IS_USER_HORSE = isUserHorse;
   HORSE_NAME = _horse->name();
-  _physics_top_speed =
-      WDUtils::MapRange(_horse->attr1(), ATTR_MIN, ATTR_MAX, MIN_TOPSPEED, MAX_TOPSPEED, false);
-  _physics_acceleration =
-      WDUtils::MapRange(_horse->attr2(), ATTR_MIN, ATTR_MAX, MIN_ACCEL, MAX_ACCEL, false);
+  _physics_top_speed = WDUtils::MapRange(_horse->attr1(), Tunables::ATTR1_MIN, Tunables::ATTR1_MAX,
+                                         Tunables::HORSE_PHYSICS_MIN_TOPSPEED,
+                                         Tunables::HORSE_PHYSICS_MAX_TOPSPEED, false);
+  _physics_acceleration = WDUtils::MapRange(_horse->attr2(), Tunables::ATTR2_MIN,
+                                            Tunables::ATTR2_MAX, Tunables::HORSE_PHYSICS_MIN_ACCEL,
+                                            Tunables::HORSE_PHYSICS_MAX_ACCEL, false);
   _physics_cur_finish = GetStamina();
 
   if (IsFullRace()) {

@@ -30,33 +30,6 @@ COMPONENT(MajorWinScreenScript) {
 
 namespace {
 
-// The keys of the countries' names are their enumerators'.
-std::string_view CountryKey(CountryEnum country) {
-  switch (country) {
-    case CountryEnum::UnitedKingdom:
-      return "UnitedKingdom";
-    case CountryEnum::Ireland:
-      return "Ireland";
-    case CountryEnum::France:
-      return "France";
-    case CountryEnum::HongKong:
-      return "HongKong";
-    case CountryEnum::Japan:
-      return "Japan";
-    case CountryEnum::Canada:
-      return "Canada";
-    case CountryEnum::Australia:
-      return "Australia";
-    case CountryEnum::UnitedArabEmirates:
-      return "UnitedArabEmirates";
-    case CountryEnum::USA:
-      return "USA";
-    case CountryEnum::Germany:
-      return "Germany";
-  }
-  return "USA";
-}
-
 const Mission* ActiveMission() {
   return UserDataManager::Instance ? UserDataManager::Instance->activeMission.get() : nullptr;
 }
@@ -87,7 +60,7 @@ void MajorWinScreenScript::Start() {
       RegionDataManager::Instance ? RegionDataManager::Instance.get() : nullptr;
   if (mission && regions && mission->type == RaceType::RACE_CHAMPIONSHIP) {
     const CountryEnum country = WDCountry::GetCountryFromRegion(regions->CUR_REGION);
-    const std::string countryName = iLoc::T(CountryKey(country)).ToString();
+    const std::string countryName = iLoc::T(WDCountry::NameOf(country)).ToString();
     RaceNameLabel->SetText(
         LocalizedString::Verbatim(
             fmt::format("{} {} {}", countryName, iLoc::T("Championship").ToString(), mission->idx))

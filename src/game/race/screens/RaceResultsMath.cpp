@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/data/career/Mission.h"
+#include "game/race/Tunables.h"
 
 int RaceResultsMath::StartBonus(Helpers::RaceStartResult grade) {
   switch (grade) {
@@ -60,8 +61,8 @@ RaceResultsMath::Prompt RaceResultsMath::PromptAfterRace(int startsBefore,
     return (divisor == 0 ? startsBefore : startsBefore % divisor) == 0;
   };
   if (isMultiple(missionsBetweenInterstitials + 1)) return Prompt::Interstitial;
-  if (isMultiple(MissionsBetweenRatePopup)) return Prompt::RatePopup;
-  if (isMultiple(MissionsBetweenInviteFriends)) return Prompt::InviteFriends;
+  if (isMultiple(Tunables::MISSIONS_BETWEEN_RATE_POPUP)) return Prompt::RatePopup;
+  if (isMultiple(Tunables::MISSIONS_BETWEEN_INVITE_FRIENDS)) return Prompt::InviteFriends;
   return Prompt::None;
 }
 

@@ -22,8 +22,6 @@ class RaceResultsMath {
   static constexpr int FameRollMax = 19;
   static constexpr int FinishBonusMax = 150;
   static constexpr int OddsBonusPerAttributePoint = 25;
-  static constexpr int MissionsBetweenRatePopup = 19;
-  static constexpr int MissionsBetweenInviteFriends = 40;
   static constexpr int MaxCrowns = 3;
 
   static int StartBonus(Helpers::RaceStartResult grade);

@@ -16,32 +16,6 @@ namespace {
 constexpr const char* CHAMPIONSHIP_KEY_PREFIX = "championship";
 constexpr const char* FLAG_TEXTURE_FOLDER = "UI/countries/";
 
-std::string_view CountryName(CountryEnum country) {
-  switch (country) {
-    case CountryEnum::UnitedKingdom:
-      return "UnitedKingdom";
-    case CountryEnum::Ireland:
-      return "Ireland";
-    case CountryEnum::France:
-      return "France";
-    case CountryEnum::HongKong:
-      return "HongKong";
-    case CountryEnum::Japan:
-      return "Japan";
-    case CountryEnum::Canada:
-      return "Canada";
-    case CountryEnum::Australia:
-      return "Australia";
-    case CountryEnum::UnitedArabEmirates:
-      return "UnitedArabEmirates";
-    case CountryEnum::USA:
-      return "USA";
-    case CountryEnum::Germany:
-      return "Germany";
-  }
-  return "USA";
-}
-
 Ref<Object> BoardOf(const WorldLabel& text) {
   const Ref<Object> frame = text.GetObject().Parent();
   return frame ? frame->Parent() : nullptr;
@@ -52,7 +26,7 @@ Ref<Object> BoardOf(const WorldLabel& text) {
 COMPONENT(AdBoardHelper) { FIELDS(FlagMaterials, TextMeshes); }
 
 std::string AdBoardHelper::ChampionshipKey(int region) {
-  std::string name(CountryName(WDCountry::GetCountryFromRegion(region)));
+  std::string name(WDCountry::NameOf(WDCountry::GetCountryFromRegion(region)));
   for (char& letter : name)
     letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return CHAMPIONSHIP_KEY_PREFIX + name;
