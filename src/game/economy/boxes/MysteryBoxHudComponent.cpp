@@ -5,6 +5,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/player/UserDataManager.h"
+#include "game/economy/boxes/MysteryBoxManager.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/core/UITimeFormatter.h"
 #include "game/foundation/localisation/iLoc.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr float RefreshInterval = 1;
-constexpr double CrownBoxWaitSeconds = 86400;
 constexpr Color CoolingTint{0.4f, 0.4f, 0.4f, 1};
 
 const User* Player() {
@@ -24,14 +24,8 @@ const User* Player() {
              : nullptr;
 }
 
-// The crown box's wait of a day from the last claim: above 0 while it runs, -1 once it is over.
 int SecondsUntilCrownBoxAvailable() {
-  const User* user = Player();
-  if (!user) return -1;
-  const double elapsed =
-      (Wendrel::Utils::DateTime::Now() - user->lastCrownBoxClaimDate()).TotalSeconds();
-  if (elapsed >= CrownBoxWaitSeconds) return -1;
-  return static_cast<int>(std::nearbyint(CrownBoxWaitSeconds - elapsed));
+  return MysteryBoxManager::GetSecondsUntilCrownBoxAvailable();
 }
 
 }  // namespace

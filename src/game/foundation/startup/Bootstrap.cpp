@@ -15,6 +15,7 @@
 #include "game/data/save/CognitoStorageStrategy.h"
 #include "game/data/save/PersistentData.h"
 #include "game/economy/ads/AdManager.h"
+#include "game/economy/boxes/MysteryBoxManager.h"
 #include "game/economy/offers/WDBundleManager.h"
 #include "game/economy/offerwall/WDOfferWallManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
@@ -252,6 +253,7 @@ void Bootstrap::FinishStartup() {
   self.Add<AdManager>();
   self.Add<HybridTextureManager>();
   self.Add<PremiumHorseManager>();
+  self.Add<MysteryBoxManager>();
   self.Add<WDBundleManager>();
   NotificationManager::CreateRetentionNotifications();
   _isFadingSplash = true;

@@ -10,6 +10,7 @@
 #include "game/data/player/User.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/boxes/MysteryBoxHudComponent.h"
+#include "game/economy/boxes/MysteryBoxManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/core/DateTime.h"
 #include "game/foundation/core/UIUtils.h"
@@ -47,12 +48,7 @@ AudioManager* Audio() { return AudioManager::instance ? &*AudioManager::instance
 }  // namespace
 
 int UserResultRowHighlight::GetSecondsUntilCrownBoxAvailable() {
-  const User* user = Player();
-  if (!user) return -1;
-  const double elapsed =
-      (Wendrel::Utils::DateTime::Now() - user->lastCrownBoxClaimDate()).TotalSeconds();
-  if (elapsed >= CrownBoxWaitSeconds) return -1;
-  return static_cast<int>(std::nearbyint(CrownBoxWaitSeconds - elapsed));
+  return MysteryBoxManager::GetSecondsUntilCrownBoxAvailable();
 }
 
 void UserResultRowHighlight::Awake() {

@@ -20,7 +20,6 @@ class UserResultRowHighlight : public Component {
   static constexpr float PulseAmount = 0.3f;
   static constexpr float PulseTime = 0.3f;
   // The crown box's wait from its last claim, during which no crowns are granted.
-  static constexpr double CrownBoxWaitSeconds = 86400;
 
   void SetData(int userPlace, const AnyObject& toAttach, const Ref<MysteryBoxHudComponent>& box);
   void SetDepth(int BaseDepth);
