@@ -60,6 +60,10 @@ Driver::Driver(const app::Application::Options& options, Int2 screenSize)
   AddLookingCommands();
 }
 
+void Driver::DrawEveryFrame(std::function<void(const Player::FrameCost&)> watch) {
+  _player.DrawEveryFrame([this] { _painter.PaintOffscreen(); }, std::move(watch));
+}
+
 void Driver::Add(const std::string& name, std::function<void(Arguments&)> action) {
   _commands[name] = [action = std::move(action)](Arguments& arguments) {
     action(arguments);

@@ -27,6 +27,9 @@ class Driver {
   // typed or piped in go on. Answers whether all went well.
   bool Run(std::istream& commands, std::ostream& answers, bool isScript);
 
+  // Every frame is drawn from now on, as a device that shows them would, and `watch` hears of each.
+  void DrawEveryFrame(std::function<void(const Player::FrameCost&)> watch);
+
   // After "restart", which quits the game as a player does: the commands that are left, for the
   // program to start again with.
   std::optional<std::string> commandsAfterRestart;

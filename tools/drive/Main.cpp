@@ -2,11 +2,14 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include "drive/Driver.h"
+#include "drive/SprintBench.h"
+#include "drive/SprintRace.h"
 #include "drive/StoredSave.h"
 #include "engine/base/Clock.h"
 
@@ -17,6 +20,27 @@ engine::Clock::TimePoint ParseTime(const std::string& text) {
   const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%SZ", &parts);
   if (!end || *end) throw std::runtime_error("--now takes a time such as \"2027-01-04 09:00:00Z\"");
   return std::chrono::sys_seconds(std::chrono::seconds(timegm(&parts)));
+}
+
+// Rides the benchmarks' sprint with every frame drawn, and prints what it cost as one line of JSON.
+int BenchRace(const app::Application::Options& options, engine::Int2 size) {
+  drive::StoredSave::InstallRecord(std::string(drive::SprintRace::SaveRecord),
+                                   options.platform.dataFolder);
+  drive::SprintBench bench;
+  std::ostringstream answers;
+  bool isWell = false;
+  {
+    drive::Driver driver(options, size);
+    driver.DrawEveryFrame([&](const drive::Player::FrameCost& cost) { bench.Hear(cost); });
+    std::istringstream commands(drive::SprintRace::Commands("perfect"));
+    isWell = driver.Run(commands, answers, /*isScript=*/true);
+  }
+  if (!isWell || !bench.HasSeenRace()) {
+    std::cerr << answers.str();
+    return 1;
+  }
+  std::cout << bench.Summary().dump() << std::endl;
+  return 0;
 }
 
 }  // namespace
@@ -67,10 +91,16 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->check(CLI::Range(1, engine::Image::MaxSide));
   commandLine.add_option("script", script, "A file of commands")->check(CLI::ExistingFile);
+  bool isBenchRace = false;
+  commandLine
+      .add_flag("--bench-race", isBenchRace,
+                "Rides a sprint, drawing every frame, and prints its costs as a line of JSON")
+      ->excludes("script", "--save");
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     engine::Clock::MakeVirtual(ParseTime(now));
+    if (isBenchRace) return BenchRace(options, {size[0], size[1]});
     if (!save.empty()) drive::StoredSave::Install(save, options.platform.dataFolder);
     std::optional<std::string> commandsLeft;
     bool isWell = false;

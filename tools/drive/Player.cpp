@@ -87,10 +87,27 @@ void Player::RunFrame() {
   if (std::exchange(_hasSceneArrived, false)) Tick();
 }
 
+void Player::DrawEveryFrame(std::function<void()> draw,
+                            std::function<void(const FrameCost&)> watch) {
+  _draw = std::move(draw);
+  _watch = std::move(watch);
+}
+
 void Player::Tick() {
   ++_frames;
   Clock::Advance(TimeOf(_frames) - TimeOf(_frames - 1));
-  if (!World::Current().IsPaused()) World::Current().Step();
+  if (World::Current().IsPaused()) return;
+  if (!_draw) return World::Current().Step();
+  using Wall = std::chrono::steady_clock;
+  FrameCost cost;
+  const auto start = Wall::now();
+  World::Current().Step([&] {
+    const auto drawStart = Wall::now();
+    _draw();
+    cost.drawing = Wall::now() - drawStart;
+  });
+  cost.whole = Wall::now() - start;
+  if (_watch) _watch(cost);
 }
 
 void Player::Send(InputEvent event) {

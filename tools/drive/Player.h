@@ -1,6 +1,7 @@
 // Acts on the game as a player and a device do: by input and by the passing of time, nothing else.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,15 @@ class Player : public engine::Referable {
   // Replaces the text of the field that has the focus.
   void Type(const std::string& text);
 
+  // What a frame took on the wall clock: all of it, and the drawing within it.
+  struct FrameCost {
+    std::chrono::duration<double, std::milli> whole{0};
+    std::chrono::duration<double, std::milli> drawing{0};
+  };
+  // From now on every frame is drawn, as a device would show it, and `watch` hears of each.
+  // Drawing changes nothing in the game.
+  void DrawEveryFrame(std::function<void()> draw, std::function<void(const FrameCost&)> watch);
+
  private:
   void RunFrame();
   void Tick();
@@ -36,6 +46,8 @@ class Player : public engine::Referable {
 
   int64_t _frames = 0;
   bool _hasSceneArrived = false;
+  std::function<void()> _draw;
+  std::function<void(const FrameCost&)> _watch;
 };
 
 }  // namespace drive

@@ -1,6 +1,8 @@
 // Rides a race from its intro to its full results, by taps alone, as a player of some skill would:
 // a perfect rider taps each mark and each whip on its best frame, an average one misses it by a
 // normal error of 50 ms, and an idle one taps only where the game would otherwise wait for ever.
+// The riders who whip do so as the screen invites them to: once the horse has reached its gallop,
+// whenever the gauge is closed again, the speed bar has dropped and a few seconds have passed.
 #pragma once
 
 #include <string>
@@ -28,12 +30,15 @@ class Ride {
   void StepPopup();
   // Taps the button when it can be; answers whether it did.
   bool TapIfAtRest(const std::string& what);
+  bool TapIfShown(const std::string& what);
   // The frames by which this tap misses the best one.
   int DrawMiss();
   // Watches a moving thing that should be stopped at a value; answers whether this is the frame.
   bool IsTimeToStop(float value, float target);
+  // Whether the speed bar shows a horse that has reached its gallop and is losing speed.
+  bool IsSpeedFalling();
 
-  enum class WhipPhase { Resting, Aiming, Closing };
+  enum class WhipPhase { Resting, Opening, Aiming, Closing, Spent };
 
   Player& _player;
   engine::RandomStream _random;
@@ -43,11 +48,18 @@ class Ride {
   float _lastValue = 0;
   int _miss = 0;
   int _stillFrames = 0;
-  int _framesPast = 0;
-  int _framesSinceWhip = 0;
+  // Below 0 until the best frame has come.
+  int _framesSinceBest = -1;
+  // The start.
+  bool _hasTappedStart = false;
   int _stage = -1;
   int _tappedStage = -1;
+  // The whip, and the speed bar as it was.
   WhipPhase _whipPhase = WhipPhase::Resting;
+  int _framesSinceWhip = 0;
+  float _lastSpeedShown = 0;
+  float _mostSpeedShown = 0;
+  bool _hasGalloped = false;
 };
 
 }  // namespace drive

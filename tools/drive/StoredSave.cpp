@@ -19,12 +19,15 @@ using Store = Stallory::Storage::CognitoStorageStrategy;
 }  // namespace
 
 void Install(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
-  const std::string text = engine::ReadFile(file);
+  InstallRecord(engine::ReadFile(file), dataFolder);
+}
+
+void InstallRecord(const std::string& text, const std::filesystem::path& dataFolder) {
   const platform::DataFolder folder(dataFolder);
   const platform::FolderLock lock(folder);
   platform::RecordStore store(folder);
   if (store.Find(Store::DataSetName, Store::JsonKey))
-    throw Failure("--save needs a data folder with no save");
+    throw Failure("a save record needs a data folder with no save");
   store.Put(Store::DataSetName, {{Store::JsonKey, text},
                                  {Store::HashKey, Store::ComputeHash(text)},
                                  {Store::VersionKey, Store::Version}});

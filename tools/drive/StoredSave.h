@@ -10,6 +10,8 @@ namespace drive::StoredSave {
 
 // Puts the record in `file` into a data folder that has no save yet and no running game.
 void Install(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
+// The same with the record's text.
+void InstallRecord(const std::string& text, const std::filesystem::path& dataFolder);
 
 // Both throw a Failure.
 engine::Json Read();

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -19,6 +20,8 @@ using Key = std::pair<std::type_index, std::string>;
 std::vector<fs::path> folders;  // The last one mounted comes first.
 // An entry without an asset is one that is being loaded.
 std::map<Key, std::shared_ptr<void>> cache;
+uint64_t filesRead = 0;
+std::deque<std::string> recentFiles;
 
 std::optional<fs::path> Locate(std::string_view file) {
   const fs::path relative = fs::path(file).lexically_normal();
@@ -53,8 +56,15 @@ bool HasFile(std::string_view file) { return Locate(file).has_value(); }
 std::string ReadFile(std::string_view file) {
   const auto path = Locate(file);
   if (!path) throw ContentError(file, "missing asset");
+  ++filesRead;
+  recentFiles.emplace_back(file);
+  if (recentFiles.size() > RecentFilesKept) recentFiles.pop_front();
   return engine::ReadFile(*path);
 }
+
+uint64_t FilesRead() { return filesRead; }
+
+std::vector<std::string> RecentFiles() { return {recentFiles.begin(), recentFiles.end()}; }
 
 std::vector<std::string> ListFiles(std::string_view folder) {
   std::set<std::string> files;

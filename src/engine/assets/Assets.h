@@ -2,6 +2,7 @@
 // content folder without the extension: "Prefabs/HUD". Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,6 +42,13 @@ bool HasFile(std::string_view file);
 std::string ReadFile(std::string_view file);
 // The files under `folder` at any depth, sorted, as paths that ReadFile takes.
 std::vector<std::string> ListFiles(std::string_view folder);
+
+// How many files ReadFile has read since the program began, and the latest of them, so that a
+// stretch of the game that must not wait for the disk can be checked.
+uint64_t FilesRead();
+inline constexpr size_t RecentFilesKept = 32;
+// The last RecentFilesKept files read, the latest last.
+std::vector<std::string> RecentFiles();
 
 namespace detail {
 using Decoder = std::shared_ptr<void> (*)(std::string_view bytes, const std::string& file);

@@ -12,6 +12,7 @@
 #include "game/data/Helpers.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/save/PlayerPrefKeys.h"
+#include "game/foundation/assets/AssetBundles.h"
 #include "game/foundation/assets/AssetLoader.h"
 #include "game/foundation/assets/WDSceneManager.h"
 #include "game/foundation/audio/AudioManager.h"
@@ -121,6 +122,15 @@ void ScreenManager::OnDestroy() {
 }
 
 // Screens
+
+bool ScreenManager::HasScreen(std::string_view screenName) {
+  const std::string path = "Prefabs/" + std::string(screenName);
+  if (Prefab::Exists(path)) return true;
+  for (const std::string& candidate : WDCore::AssetLoader::BundleCandidates(path, {".prefab"})) {
+    if (WDCore::AssetBundles::GetAssetBundleWithAsset(candidate)) return true;
+  }
+  return false;
+}
 
 void ScreenManager::InitializeNewScreen(std::string_view screenName, std::string_view tweenType,
                                         bool useDefaultTransitionOut, ScreenParams screenParams,
@@ -277,8 +287,7 @@ Routine ScreenManager::RouteStartUp() {
       InitializeNewScreen(Screens::SCREEN_INTRO, ScreenTweens::NONE);
     } else if (user && user->ftuePhaseIndex() == 0) {
       InitializeNewScreen(Screens::SCREEN_HORSEAPPEARANCE, ScreenTweens::NONE);
-    } else if (user && user->freeSpins() >= 1 &&
-               Prefab::Exists("Prefabs/" + std::string(Screens::SCREEN_WHEELSPIN))) {
+    } else if (user && user->freeSpins() >= 1 && HasScreen(Screens::SCREEN_WHEELSPIN)) {
       // Without the wheel there would be no screen at all.
       ShowWheelSpinPopup();
     } else {

@@ -134,6 +134,8 @@ class ScreenManager : public Component {
 
   // Screens
 
+  // Whether a screen of that name can be had, from a bundle or the built-in content.
+  static bool HasScreen(std::string_view screenName);
   // Opens the screen once the current one has left; nothing when it is the current one already. A
   // change asked for during another follows it.
   void InitializeNewScreen(std::string_view screenName, std::string_view tweenType,

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Prefab.h"
 #include "game/online/awards/AwardItemManager.h"
 #include "game/race/horses/HorseAnimListener.h"
+#include "game/stable/dressing/HorseTextureHelper.h"
 #include "tests/game/race/RaceTrackTest.h"
 
 namespace {
@@ -218,6 +220,36 @@ TEST_F(RaceHorses, GallopKeepsStepWithTheSpeed) {
   // In one pass of the clip the horse covers one stride.
   EXPECT_NEAR(horse->CurrentSpeed() * gallop.length / clipSpeed, stride, 0.001f);
   EXPECT_GT(clipSpeed, 1);
+}
+
+// A computer horse picked as premium is a hybrid, and unlocks its coat for the player; when no coat
+// can be had it is a hybrid still, wears none and unlocks nothing.
+TEST_F(RaceHorses, APremiumPickIsAHybridWhetherOrNotItsCoatCanBeHad) {
+  const auto catalogue = HorseTextureManager::Instance;
+  for (const bool hasCoats : {true, false}) {
+    const Ref<Object> object = Object::Create("Horse");
+    const Ref<HorseController> controller = object->Add<HorseController>();
+    controller->HorseTransform = Object::Create("Model", object);
+    controller->TextureHelper = controller->HorseTransform->Add<HorseTextureHelper>();
+    auto horse = std::make_shared<Horse>(1);
+    horse->SetHorsecolor("Horse_Black");
+    const auto unlockedBefore = Player().unlockedHorseTextures();
+    if (!hasCoats) HorseTextureManager::Instance = nullptr;
+    controller->SetupHorse(horse, 2, false, true);
+    HorseTextureManager::Instance = catalogue;
+    horses.push_back(controller);
+    log.Take();
+
+    EXPECT_EQ(horse->breed(), "hybrid");
+    const auto& unlocked = Player().unlockedHorseTextures();
+    if (hasCoats) {
+      EXPECT_NE(horse->horsecolor(), "Horse_Black");
+      EXPECT_EQ(std::ranges::count(unlocked, horse->horsecolor()), 1);
+    } else {
+      EXPECT_EQ(horse->horsecolor(), "");
+      EXPECT_EQ(unlocked, unlockedBefore);
+    }
+  }
 }
 
 }  // namespace

@@ -275,6 +275,23 @@ TEST_F(RaceCameras, StakesRacesOnlyUseTheHandheldCamera) {
   EXPECT_TRUE(IntroCameraManager::Instance->CamerasInUse().empty());
 }
 
+TEST_F(RaceCameras, TheBroadcastCameraClosesInForTheCloseFinishAndBackForTheLine) {
+  Race(RaceType::RaceLength::FULL);
+  InGame().SwitchToBroadcastCamera(false);
+  CameraFovTarget& framing = *scene->FindBelow("BroadcastCameraOne")->Get<CameraFovTarget>();
+  framing.CloseFinishFrameWidth = framing.FrameWidth / 2;
+  framing.MinFov = 0.5f;
+  RunSeconds(3);
+  const float wide = CameraAt("BroadcastCameraOne").fieldOfView;
+  InGameFlowManager::OnStateChanged.Raise(State::Stallory);
+  RunSeconds(3);
+  // Half the width at the same distance: nearly half the angle, for a long lens.
+  EXPECT_NEAR(CameraAt("BroadcastCameraOne").fieldOfView, wide / 2, wide * 0.02f);
+  InGameFlowManager::OnStateChanged.Raise(State::RaceEnd);
+  RunSeconds(3);
+  EXPECT_NEAR(CameraAt("BroadcastCameraOne").fieldOfView, wide, wide * 0.01f);
+}
+
 TEST(BroadcastFraming, TheFieldFillsThePictureNearAndFar) {
   for (const float distance : {40.f, 150.f, 400.f}) {
     const float fov = CameraFovTarget::FovFor(30, distance, 16.f / 9, 1, 60);
@@ -282,6 +299,16 @@ TEST(BroadcastFraming, TheFieldFillsThePictureNearAndFar) {
     EXPECT_NEAR(shownHeight * 16 / 9, 30, 0.01f) << distance;
   }
   EXPECT_FLOAT_EQ(CameraFovTarget::FovFor(30, 5, 16.f / 9, 4, 45), 45);
+  // Head-on and from behind only the lanes' breadth needs showing; from the side the whole field.
+  const Vec3 heading{0, 0, -1};
+  for (const auto& [look, width] : {std::pair{Vec3(0, -0.2f, 1), 20.f},
+                                    {Vec3(0, 0, -3), 20.f},
+                                    {Vec3(1, -0.5f, 0), 50.f},
+                                    {Vec3(1, 0, 1), 20 + 30 * std::sqrt(0.5f)}}) {
+    EXPECT_NEAR(CameraFovTarget::WidthFor(look, heading, 50, 20), width, 1e-4) << look.x;
+  }
+  EXPECT_FLOAT_EQ(CameraFovTarget::WidthFor({0, 0, 1}, heading, 50, 0), 50) << "none head-on";
+  EXPECT_FLOAT_EQ(CameraFovTarget::WidthFor({0, -1, 0}, heading, 50, 20), 50) << "from above";
   EXPECT_FLOAT_EQ(CameraFovTarget::FovFor(30, 5000, 16.f / 9, 4, 45), 4);
 }
 

@@ -1,8 +1,14 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/data/career/Mission.h"
+#include "game/data/horses/PremiumHorse.h"
+#include "game/data/horses/PremiumHorseManager.h"
 #include "game/foundation/core/NumberFormat.h"
 #include "game/foundation/localisation/iLoc.h"
+#include "game/race/horses/HorseController.h"
+#include "game/race/horses/HorseManager.h"
 #include "game/race/screens/RaceIntroScreenScript.h"
+#include "game/stable/cutscenes/PremiumHorseCutscene.h"
 #include "tests/game/ui/FrontEndTest.h"
 
 namespace {
@@ -51,6 +57,33 @@ TEST_F(RaceIntroScreenTest, TheStartButtonAnswersOnce) {
   RunSeconds(0.5f);
   intro->OnStartRaceClicked();
   EXPECT_FALSE(intro->HasPendingCall("StartRace"));
+}
+
+// A premium horse of the field trots past in the panel, filmed from its own stage, until the
+// start takes the presentation away.
+TEST_F(RaceIntroScreenTest, APremiumHorseInTheFieldIsPresentedUntilTheStart) {
+  const Ref<HorseManager> field = Object::Create("Field")->Add<HorseManager>();
+  RunFrames(1);
+  const Ref<HorseController> rival = Object::Create("Rival")->Add<HorseController>();
+  rival->laneNumber = 3;
+  rival->MyPremiumHorse = std::make_shared<PremiumHorse>();
+  rival->MyPremiumHorse->id = "Horse_Premium_BrownSpots";
+  field->HorseControllers[0] = rival;
+
+  const auto intro = Open();
+  ASSERT_TRUE(intro);
+  EXPECT_TRUE(intro->PremiumContainer->IsActive());
+  EXPECT_EQ(PremiumHorseManager::Instance->LastHorseControllerSeen.Get(),
+            static_cast<Component*>(rival.Get()));
+  const Ref<Object> presentation = intro->GeneratedPremiumPresentation();
+  ASSERT_TRUE(presentation);
+  EXPECT_EQ(presentation->Get<PremiumHorseCutscene>()->LaneNumber->Text(),
+            iLoc::T("lblStartingPosition").ToString() + ": 3");
+  EXPECT_TRUE(intro->PremiumHorseView->GetTexture());
+
+  intro->StartRace();
+  RunFrames(1);
+  EXPECT_FALSE(presentation);
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "game/data/career/Mission.h"
+#include "game/data/horses/PremiumHorseManager.h"
 #include "game/data/player/ResourceManager.h"
 #include "game/foundation/core/NumberFormat.h"
+#include "game/race/debug/DebugRaceSimManager.h"
+#include "game/race/flow/InGameFlowManager.h"
+#include "game/race/horses/HorseController.h"
 #include "game/race/screens/RaceFinishFullScript.h"
+#include "game/ui/popups/PopupScript.h"
+#include "platform/Platform.h"
+#include "tests/game/Tap.h"
 #include "tests/game/ui/FrontEndTest.h"
 
 namespace {
@@ -18,6 +26,10 @@ class RaceResultsScreenTest : public FrontEndTest {
     UserDataManager::Instance->activeMission = mission;
     Helpers::instance->_raceStartResult = Helpers::RaceStartResult::PERFECT;
     Player().SetTotalMissions(0);  // No fame yet.
+  }
+  ~RaceResultsScreenTest() override {
+    DebugRaceSimManager::Deactivate();
+    PremiumHorseManager::Instance->LastHorseControllerSeen = nullptr;
   }
 
   Ref<RaceFinishFullScript> Open() {
@@ -66,6 +78,48 @@ TEST_F(RaceResultsScreenTest, SeasonRacesPayTokensAndNoBonus) {
   EXPECT_TRUE(results->TokenWinningsContainer->IsActive());
   EXPECT_FALSE(results->CashWinningsContainer->IsActive());
   EXPECT_EQ(results->TokensEarnedTotalLabel->Text(), "1,004");
+}
+
+// The offer of a premium horse seen in the intro needs its own screen; without it the results go
+// on as if none had run, and Continue still leads somewhere.
+TEST_F(RaceResultsScreenTest, WithoutTheOffersScreenAPremiumHorseLeavesTheWayOutAsItWas) {
+  GiveScreens({Screens::SCREEN_LOADING_NOIMAGE});
+  Object::Create("Flow")->Add<InGameFlowManager>();
+  PremiumHorseManager::Instance->LastHorseControllerSeen =
+      Object::Create("Racer")->Add<HorseController>();
+  for (const bool won : {true, false}) {
+    mission->isCompleted = won;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Tap("ContinueButton"));
+    RunSeconds(1.5f);
+    if (won) {
+      EXPECT_EQ(Current(), Screens::SCREEN_LOADING_NOIMAGE);
+    } else {
+      const Ref<PopupScript> retry = FindComponent<PopupScript>();
+      ASSERT_TRUE(retry);
+      EXPECT_EQ(retry->TitleLabel->Text(), iLoc::T("TRY AGAIN?").ToString());
+    }
+  }
+}
+
+// While the developer's simulation is on, a stakes race reports every horse of its field to it.
+TEST_F(RaceResultsScreenTest, AStakesRaceIsReportedToTheSimulationWhenItIsOn) {
+  Scenes::Load("Gameplay", LoadMode::Additive);
+  RunFrames(2);
+  mission->type = RaceType::RACE_ONLINESTAKES;
+  mission->wager.emplace(500, 700, 0);
+  DebugRaceSimManager::Initialize("1~1~1~1~1~1~1~1~0~0~0~1~1~Probe\n");
+  DebugRaceSimManager::Activate();
+  const auto results = Open();
+  ASSERT_TRUE(results);
+  const auto record = results->StakesRecord();
+  EXPECT_EQ(record.at("amount_bet"), "500");
+  EXPECT_TRUE(record.contains("user_horse_attribs"));
+  EXPECT_TRUE(record.contains("cpu_horse_5_finishtime"));
+  const std::string aggregate =
+      platform::Current().Files().Read(DebugRaceSimManager::AggregateFileName).value_or("");
+  EXPECT_EQ(aggregate, "Probe\tTrue\t" + record.at("user_horse_finishtime") + "\n");
+  log.Take();  // The stand-in has no leaderboard to report the score to.
 }
 
 }  // namespace

@@ -149,6 +149,29 @@ TEST_F(Tutorial, TheComputerHorsesFollowThePlayersWinsAndLossesOnceTheTutorialIs
   EXPECT_EQ(Player().winStreak(), 1);
 }
 
+// A race scene on its own has no profile: the tutorial counts as not begun, nothing is stored, and
+// without the remote variables a win moves the difficulty by their default step.
+TEST_F(Tutorial, WithoutAProfileTheTutorialCountsAsNotBegunAndStoresNothing) {
+  const auto profile = UserDataManager::Instance->userData;
+  UserDataManager::Instance->userData = nullptr;
+  EXPECT_FALSE(FTUEManager::IsFtueDone());
+  EXPECT_FALSE(FTUEManager::IsWhipButtonActive());
+  EXPECT_EQ(FTUEManager::CpuHorseMaxAttrib(nullptr), FTUEManager::TutorialCpuMaxAttrib);
+  FTUEManager::SetHasLearnedStartMechanic();
+  EXPECT_FALSE(FTUEManager::HasLearnedStartMechanic());
+  FTUEManager::BumpDynamicDifficulty(false);
+  FTUEManager::ResetDynamicDifficulty(true);
+  UserDataManager::Instance->userData = profile;
+
+  Player().SetDynamicDifficultyFudge(-5);
+  RegionDataManager::Instance->CUR_REGION = 2;
+  const Ref<WDRuntime> runtime = WDRuntime::Instance;
+  WDRuntime::Instance = nullptr;
+  FTUEManager::BumpDynamicDifficulty(false);
+  WDRuntime::Instance = runtime;
+  EXPECT_EQ(FTUEManager::GetDynamicDifficultyFudge(), -5 + WDRuntimeVars{}.dynamicDifficultyBump);
+}
+
 TEST_F(Tutorial, TheStakesWinStreakCountsRunsOfEitherKind) {
   Player().SetWinStreak(0);
   const auto win = [] { FTUEManager::BumpDynamicDifficulty(true); };

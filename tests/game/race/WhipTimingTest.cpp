@@ -11,6 +11,7 @@
 #include "game/race/screens/SpeedBar.h"
 #include "game/race/screens/StaminaBar.h"
 #include "game/race/screens/StartStatusDisplayComponent.h"
+#include "game/race/screens/TrackMeter.h"
 #include "game/race/track/FinishLine.h"
 #include "game/race/tutorial/FTUEManager.h"
 #include "tests/game/GameTest.h"
@@ -175,6 +176,25 @@ TEST_F(WhipTimingTest, BarsShowTheTopOfTheSpeedRangeAndTheStaminaLeft) {
   StaminaBar& stamina = *StaminaBar::Instance;
   stamina.SetStamina(0.25f);
   EXPECT_FLOAT_EQ(stamina.bar->FillAmount(), 0.25f);
+}
+
+TEST_F(WhipTimingTest, TheTutorialsSwipeHintGivesWayToTheCloseFinish) {
+  mission->type = "ftue";
+  Open();
+  RunSeconds(GameplayHudScript::HIDE_TEXT_DELAY);
+  ASSERT_TRUE(hud->CameraHelper->IsActive());
+  InGameFlowManager::OnStateChanged.Raise(InGameFlowManager::FlowState::Stallory);
+  EXPECT_FALSE(hud->CameraHelper->IsActive()) << "the swipe is off in the close finish";
+}
+
+TEST_F(WhipTimingTest, AMirroredRaceTurnsTheCourseMapSoTheDotRunsAsTheFieldDoes) {
+  for (const auto direction : {RaceType::Direction::NORMAL, RaceType::Direction::REVERSE}) {
+    mission->direction = direction;
+    Open();
+    const float expected = direction == RaceType::Direction::REVERSE ? -1 : 1;
+    EXPECT_EQ(hud->Track->GetObject().Find("Map")->LocalScale().x, expected);
+    hud->GetObject().Destroy();
+  }
 }
 
 }  // namespace

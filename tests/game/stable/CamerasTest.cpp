@@ -98,6 +98,20 @@ TEST_F(Cameras, TheTurntableSpinsByItselfUntilDraggedAndAgainAfterARest) {
   Clock::MakeReal();
 }
 
+// The stable screen switches the turntable on as it opens, which can be before the stable camera's
+// object has first come on and started.
+TEST_F(Cameras, ATurntableSwitchedOnBeforeItStartsStaysOn) {
+  const Ref<Object> ring = Make(R"({"active": false, "children": {"Ring": {}},
+      "WDUserCameraControl": {"RotatingObject": "Ring"}})");
+  const auto turntable = ring->Get<WDUserCameraControl>();
+  turntable->Activate();
+  ring->SetActive(true);
+  RunFrames(1);
+  EXPECT_TRUE(turntable->IsEnabled());
+  turntable->Deactivate();
+  EXPECT_FALSE(turntable->IsEnabled());
+}
+
 TEST_F(Cameras, FollowersTurnAfterTheirTargets) {
   const Ref<Object> scene = Make(R"({"children": {
       "Target": {"position": [0, 0, 10]},

@@ -146,6 +146,26 @@ TEST_F(HudTest, TheEnergyBubbleOpensBelowAFullBarAndClosesWhenTheBarFills) {
   EXPECT_FALSE(hud->FullSizeRefillButton->IsActive());
 }
 
+// The bubble hangs from the strip into the screen, which was made after the HUD and lies over it:
+// while the bubble is open it and its close control lie over the screen, and once closed the HUD
+// goes back under it.
+TEST_F(HudTest, TheOpenEnergyBubbleLiesOverTheScreenUntilItsControlClosesIt) {
+  content.Write("Prefabs/Cover.json",
+                R"({"Panel": {}, "Anchor": {"stretch": "Both"}, "Touchable": {}})");
+  Player().SetEnergy(0);
+  Open();
+  hud->ShowHUD();
+  Instantiate(Prefab::Load("Prefabs/Cover"), ui->Find("Screens"));
+  RunFrames(2);
+  EXPECT_FALSE(Tap("AddPremiumButton"));
+  hud->ShowEnergyPoppit();
+  RunFrames(1);
+  ASSERT_TRUE(Tap("CloseButton"));
+  RunFrames(1);
+  EXPECT_FALSE(hud->EnergyPoppit->IsActive());
+  EXPECT_FALSE(Tap("AddPremiumButton"));
+}
+
 TEST_F(HudTest, ARefillWithoutAnEnergyItemInTheStoreSaysSoAndKeepsTheBubble) {
   Open();
   hud->ShowHUD();

@@ -134,9 +134,12 @@ TEST_F(MainMenuTest, EachWayOutOpensItsScreen) {
 TEST_F(MainMenuTest, AScreenThatTheGameLacksLeavesTheMenuAsItWas) {
   OpenMenu();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    ASSERT_TRUE(Tap("BtnPlay"));
+    // The season's leaderboards are not in the game yet.
+    ASSERT_TRUE(Tap("BtnSeasonCompetition"));
     RunSeconds(0.6f);
-    EXPECT_THAT(log.Take(), Contains(HasSubstr("no screen called " + Screens::SCREEN_MAP())));
+    EXPECT_THAT(log.Take(),
+                Contains(HasSubstr("no screen called " +
+                                   std::string(Screens::SCREEN_ONLINE_STAKES_LEADERBOARD))));
     RunSeconds(1.5f);
     EXPECT_EQ(Current(), Screens::SCREEN_MAINMENU);
     EXPECT_TRUE(IsShown("BtnPlay") && IsShown("Logo") && IsShown("BtnLiveEvent"));

@@ -171,14 +171,12 @@ void InGameFlowManager::TogglePause() {
 
 void InGameFlowManager::Pause() {
   if (_curState == FlowState::RaceEnd || _curState == FlowState::PostRace || _isPaused) return;
+  // A race scene on its own has no popup to resume from, so it does not stop.
+  if (!ScreenManager::Instance) return;
   _isPaused = true;
   if (HorseManager::Instance) HorseManager::Instance->PauseAllHorsePhysics();
   _origTimeScale = Time::Scale();
   SetShakeIntensity(0);
-  if (!ScreenManager::Instance) {
-    OnPause();
-    return;
-  }
   ScreenManager::Instance->CreatePopup(
       iLoc::T("PAUSED"), iLoc::T("What would you like to do?"), /*allowClose=*/false,
       PopupButton(LocalizationKey("RESUME"), GetObject(), "Resume"),

@@ -213,12 +213,15 @@ void HorseController::DressHorse(bool isPremiumHorse) {
   const bool usePremium = !useAll && isPremiumHorse;
   const std::string coat = TextureHelper->SetTextures(_horse->number(), true, _horse->jockeycolor(),
                                                       false, useAll, usePremium, reverse);
-  if (!coat.empty()) _horse->SetHorsecolor(coat);
+  // The horse wears whatever the helper chose, even nothing; a premium pick is a hybrid whatever
+  // its coat.
+  _horse->SetHorsecolor(coat);
   _horse->HandleUpdate(false);
-  if (!usePremium || coat.empty()) return;
+  if (!usePremium) return;
   _horse->SetBreed("hybrid");
   _horse->HandleUpdate(false);
-  if (!UserDataManager::Instance || !UserDataManager::Instance->userData) return;
+  // No coat is no coat to unlock.
+  if (coat.empty() || !UserDataManager::Instance || !UserDataManager::Instance->userData) return;
   User& user = *UserDataManager::Instance->userData;
   const auto& unlocked = user.unlockedHorseTextures();
   if (std::find(unlocked.begin(), unlocked.end(), coat) != unlocked.end()) return;

@@ -117,8 +117,22 @@ void GameplayHudScript::Start() {
   horse = FindObject(HorseController::USER_HORSE_OBJECT);
   horseController = horse ? horse->Get<HorseController>() : nullptr;
   MeasureCourse();
+  // In a mirrored race the field turns the other way round the oval, and so does the map's dot.
+  if (const Mission* mission = ActiveMission(); mission && mission->IsReverse()) {
+    if (const Ref<Object> map = Track->GetObject().Find("Map")) map->SetLocalScale({-1, 1, 1});
+  }
   FinishLine::OnFinishLineCrossed.Subscribe(this, &GameplayHudScript::HandleOnFinishLineCrossed);
+  InGameFlowManager::OnStateChanged.Subscribe(this, &GameplayHudScript::HandleOnStateChanged);
   UpdateCameraModeLabel();
+}
+
+void GameplayHudScript::HandleOnStateChanged(InGameFlowManager::FlowState newState) {
+  using State = InGameFlowManager::FlowState;
+  if (newState != State::Stallory && newState != State::RaceEnd) return;
+  _hintsOver = true;
+  CameraHelper->SetActive(false);
+  WhipHelper->SetActive(false);
+  GameplayCameraManager::OnCameraSwiped.Unsubscribe(this);
 }
 
 // The whole course for a full race, counted along the lane, and the straight run to the line for
@@ -159,6 +173,7 @@ void GameplayHudScript::Update() {
 
 void GameplayHudScript::OnDestroy() {
   FinishLine::OnFinishLineCrossed.Unsubscribe(this);
+  InGameFlowManager::OnStateChanged.Unsubscribe(this);
   GameplayCameraManager::OnCameraSwiped.Unsubscribe(this);
 }
 
@@ -188,6 +203,7 @@ void GameplayHudScript::CheckToShowSeasonalContainer() {
 }
 
 void GameplayHudScript::HideText() {
+  if (_hintsOver) return;
   if (ActiveRaceType() == TutorialRace) {
     CameraHelper->SetActive(true);
     GameplayCameraManager::OnCameraSwiped.Subscribe(this, &GameplayHudScript::HandleOnCameraSwiped);

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/Engine.h"
+#include "game/race/flow/InGameFlowManager.h"
 
 class Horse;
 class HorseController;
@@ -110,7 +111,10 @@ class GameplayHudScript : public Component {
   Ref<Sprite> Foreground() const;
   Ref<Sprite> CursorSprite() const;
   void MeasureCourse();
+  // The hints give way to the close finish: the swipe is off by then, and the view is the race's.
+  void HandleOnStateChanged(InGameFlowManager::FlowState newState);
 
+  bool _hintsOver = false;
   bool _outOfStamina = false;
   bool _isWhipMoving = false;
   bool _doubleSecretCantClickProbation = false;

@@ -10,6 +10,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/config/WDRuntime.h"
 #include "game/foundation/core/UIUtils.h"
+#include "game/foundation/localisation/iLoc.h"
 #include "game/race/flow/InGameFlowManager.h"
 #include "game/race/screens/RaceResultsMath.h"
 #include "game/race/tutorial/FTUEManager.h"
@@ -24,11 +25,11 @@ void RaceFinishBriefScript::Start() {
     const bool fromOnline = mission.type == RaceType::RACE_ONLINESTAKES;
     if (mission.isCompleted) {
       FTUEManager::BumpDynamicDifficulty(fromOnline);
-      ResultLabel->SetText("YOU WON!");
+      ResultLabel->SetText(iLoc::T("YOU WON!"));
       data->CompleteActiveMission();
       if (AudioManager::instance) AudioManager::instance->PlayWinStinger();
     } else {
-      ResultLabel->SetText("YOU LOST!");
+      ResultLabel->SetText(iLoc::T("YOU LOST!"));
       if (AudioManager::instance) AudioManager::instance->PlayLoseStinger();
       FTUEManager::ResetDynamicDifficulty(fromOnline);
     }

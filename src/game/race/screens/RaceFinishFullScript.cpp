@@ -27,6 +27,7 @@
 #include "game/foundation/core/UIUtils.h"
 #include "game/foundation/localisation/iLoc.h"
 #include "game/race/cameras/InGameCameraManager.h"
+#include "game/race/debug/DebugRaceSimManager.h"
 #include "game/race/flow/InGameFlowManager.h"
 #include "game/race/horses/HorseController.h"
 #include "game/race/horses/HorseManager.h"
@@ -62,8 +63,8 @@ constexpr float ScrimDelay = 0.25f, ScrimMoveTime = 0.33f, ScrimGrowTime = 0.5f;
 constexpr float PanelShift = 1136;
 constexpr float HeaderDelay = 0.1f, HeaderTime = 0.5f;
 constexpr float RightSideDelay = 0.5f, RightSideTime = 0.33f;
-constexpr std::string_view ContinueIconArrow = "GlyphNext";
-constexpr std::string_view ContinueIconWarning = "IconWarn";
+constexpr std::string_view ContinueIconArrow = "arrow";
+constexpr std::string_view ContinueIconWarning = "v2_warning";
 
 UserDataManager* Data() {
   return UserDataManager::Instance && UserDataManager::Instance->userData
@@ -361,10 +362,37 @@ void RaceFinishFullScript::ReportStakesRaceInfoToAnalytics() {
     ContinueButton->SetActive(true);
     return;
   }
+  const DebugRaceSimManager::Parameters record = StakesRecord();
   // The wager's winnings count once, as in the purse.
   const int64_t won = DidWin() ? mission->GetWagerWinnings() : 0;
   _myLeaderboardScore = won + _raceBonus.GetTotal();
   ReportEarningsToLeaderboard();
+  // A race scene always has its field; the report needs every horse of it.
+  if (DebugRaceSimManager::IsEnabled() && HorseManager::Instance)
+    DebugRaceSimManager::ReportRaceResult(DidWin(), record);
+}
+
+// The player's horse under "user_horse", the others under "cpu_horse_1" and on in the field's
+// order.
+DebugRaceSimManager::Parameters RaceFinishFullScript::StakesRecord() const {
+  DebugRaceSimManager::Parameters record;
+  const Mission* mission = ActiveMission();
+  record["amount_bet"] =
+      std::to_string(mission && mission->wager ? mission->wager->BetAmount : uint32_t{0});
+  if (!HorseManager::Instance) return record;
+  int cpu = 0;
+  for (const auto& controller : HorseManager::Instance->HorseControllers) {
+    if (!controller || !controller->GetHorse()) continue;
+    const Horse& horse = *controller->GetHorse();
+    const std::string prefix =
+        controller->IS_USER_HORSE ? std::string("user_horse") : fmt::format("cpu_horse_{}", ++cpu);
+    record[prefix + "_attribs"] = fmt::format("{}", AttributeSum(horse) + horse.attr5());
+    record[prefix + "_speed"] = fmt::format("{}", horse.attr1());
+    record[prefix + "_accel"] = fmt::format("{}", horse.attr2());
+    record[prefix + "_finishpos"] = std::to_string(horse.finishPos);
+    record[prefix + "_finishtime"] = fmt::format("{}", horse.finishTime);
+  }
+  return record;
 }
 
 void RaceFinishFullScript::ReportEarningsToLeaderboard() {
@@ -459,7 +487,10 @@ void RaceFinishFullScript::DelayedContinue() {
         {this, [this] { ExitToLeaderboard(); }});
     return;
   }
-  if (PremiumHorseManager::Instance && PremiumHorseManager::Instance->LastHorseControllerSeen) {
+  // Without the offer's screen the results go on as if no premium horse had run; else the player
+  // would be left on a used-up Continue with no way out.
+  if (PremiumHorseManager::Instance && PremiumHorseManager::Instance->LastHorseControllerSeen &&
+      ScreenManager::HasScreen(Screens::SCREEN_ONE_TIME_HORSE_OFFER)) {
     OpenScreen(Screens::SCREEN_ONE_TIME_HORSE_OFFER);
     return;
   }

@@ -14,6 +14,7 @@
 #include "game/data/career/RaceType.h"
 #include "game/foundation/core/Logger.h"
 #include "game/online/leaderboards/LeaderboardInterface.h"
+#include "game/race/debug/DebugRaceSimManager.h"
 
 class Horse;
 class MysteryBoxHudComponent;
@@ -41,6 +42,8 @@ class RaceFinishFullScript : public Component {
   void CalculateWinnings();
   void DisplayWinnings();
   void ReportStakesRaceInfoToAnalytics();
+  // What a stakes race is reported with: the bet and each horse's attributes and finish.
+  DebugRaceSimManager::Parameters StakesRecord() const;
   bool DidWin() const;
   Ref<ResultRow> GetResultRowForUserHorse(const Horse& h) const;
   static void SetBonusText(const Ref<Label>& lbl, int num);

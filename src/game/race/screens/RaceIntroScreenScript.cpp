@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/career/maps/MapHeaderImage.h"
 #include "game/career/season/TimedSeasonManager.h"
 #include "game/data/Helpers.h"
 #include "game/data/career/Mission.h"
@@ -22,6 +26,7 @@
 #include "game/race/flow/InGameFlowManager.h"
 #include "game/race/horses/HorseController.h"
 #include "game/race/horses/HorseManager.h"
+#include "game/stable/cutscenes/PremiumHorseCutscene.h"
 #include "game/ui/ScreenManager.h"
 
 COMPONENT(RaceIntroScreenScript) {
@@ -29,13 +34,16 @@ COMPONENT(RaceIntroScreenScript) {
          StartPosContainer, StartPosText, Flowers, SilkUnlock, SilkUnlockFlag, SilkUnlockLabel,
          PremiumContainer, TextureLabel, TextureSprite, HorseBreedingInfoLabel, MedalContainer,
          HorseRarityLabel, HorseMedalSprite);
-  OPTIONAL_FIELDS(CurrencyIconSprite, MapHeader, MapHeaderFlag);
+  OPTIONAL_FIELDS(CurrencyIconSprite, MapHeader, MapHeaderFlag, MapHeaderImageComponent,
+                  PremiumHorsePresentation, PremiumHorseView);
   HANDLERS(OnStartRaceClicked, StartRace, DelayedStartPosShow);
 }
 
 namespace {
 
 constexpr int FramesBeforeButtonCheck = 3;
+// Pixels of the premium horse's picture to a unit of its panel.
+constexpr float PremiumViewPixelsPerUnit = 2;
 
 const Mission* ActiveMission() {
   return UserDataManager::Instance && UserDataManager::Instance->userData
@@ -73,7 +81,7 @@ void RaceIntroScreenScript::UpdateChampionsModeFlagsAndSilks() {
   const Mission* mission = ActiveMission();
   RegionDataManager* regions = RegionDataManager::Instance.get();
   if (!mission || !regions || mission->type != RaceType::RACE_CHAMPIONSHIP) return;
-  SetSpriteIfKnown(MapHeaderFlag, FlagOfRegion(regions->CUR_VIEWING_REGION));
+  SetHeaderFlag(regions->CUR_VIEWING_REGION);
   if (!regions->IsLastEvent(RaceType::RACE_CHAMPIONSHIP, regions->CUR_VIEWING_REGION)) return;
   SilkUnlock->SetActive(true);
   SetSpriteIfKnown(SilkUnlockFlag, FlagOfRegion(regions->CUR_VIEWING_REGION));
@@ -86,14 +94,14 @@ void RaceIntroScreenScript::FillRaceData() {
   if (!mission) return;
   RaceTitleText->SetText(Helpers::GetRaceNameFromType(mission->type));
   Flowers->GetObject().SetActive(false);
+  if (MapHeaderImageComponent) MapHeaderImageComponent->SetImage(mission->type);
   if (mission->type == RaceType::RACE_SEASONAL || mission->type == RaceType::RACE_TRAINING) {
     RaceTitleText->SetText(TimedSeasonManager::GetSeasonNameFromRaceIndex(mission->idx));
     Flowers->GetObject().SetActive(true);
     SetSpriteIfKnown(Flowers, TimedSeasonManager::GetSpriteNameFromRaceIndex(mission->idx));
   }
   if (const auto& regions = RegionDataManager::Instance) {
-    if (mission->type == RaceType::RACE_CHAMPIONSHIP)
-      SetSpriteIfKnown(MapHeaderFlag, FlagOfRegion(regions->CUR_REGION));
+    if (mission->type == RaceType::RACE_CHAMPIONSHIP) SetHeaderFlag(regions->CUR_REGION);
     RaceDescriptionText->SetText(
         regions->GetFriendlyCountStringForMissionProgress(mission->type, regions->CUR_REGION));
   }
@@ -104,6 +112,12 @@ void RaceIntroScreenScript::FillRaceData() {
                            NumberFormat::Format(mission->reward, "#,###"));
   }
   if (CurrencyIconSprite) CurrencyIconSprite->SetIconFromCollectibleType(mission->currency);
+}
+
+// The header's own flag when it has a picture of the race, else the flag sprite alone.
+void RaceIntroScreenScript::SetHeaderFlag(int region) {
+  if (MapHeaderImageComponent) return MapHeaderImageComponent->SetFlag(region);
+  SetSpriteIfKnown(MapHeaderFlag, FlagOfRegion(region));
 }
 
 bool RaceIntroScreenScript::CheckForPremiumHorseFound() {
@@ -138,10 +152,40 @@ bool RaceIntroScreenScript::CheckForPremiumHorseFound() {
     const PremiumHorseRarity rarity = PremiumHorseManager::GetRarityFromPremiumHorse(horse);
     HorseRarityLabel->SetText(iLoc::T(NameOf(rarity)));
     HorseMedalSprite->SetColor(PremiumHorseManager::GetColorFromRarity(rarity));
+    PresentPremiumHorse(*controller);
     premium->LastHorseControllerSeen = controller;
     found = true;
   }
   return found;
+}
+
+// The horse trots past in a picture of its own: its presentation is staged away from the course,
+// out of the race's light, and filmed into the panel.
+void RaceIntroScreenScript::PresentPremiumHorse(const HorseController& controller) {
+  if (!PremiumHorsePresentation) return;
+  if (_generatedFakePremiumHorse) _generatedFakePremiumHorse->Destroy();
+  _generatedFakePremiumHorse = Instantiate(PremiumHorsePresentation);
+  if (!_generatedFakePremiumHorse) return;
+  _generatedFakePremiumHorse->SetPosition(PremiumStage);
+  // The course's cameras see every layer, and the farthest sun lights them all.
+  for (const auto& light : _generatedFakePremiumHorse->GetAllInChildren<Light>(true)) {
+    light->SetEnabled(false);
+  }
+  if (const auto cutscene = _generatedFakePremiumHorse->Get<PremiumHorseCutscene>()) {
+    cutscene->SetData(controller, true);
+    const Ref<Camera> camera = cutscene->MyCamera ? cutscene->MyCamera->Get<Camera>() : nullptr;
+    if (camera && PremiumHorseView) {
+      const Vec2 size = Vec2(PremiumHorseView->Width(), PremiumHorseView->Height());
+      _premiumView =
+          std::make_shared<RenderTexture>(Int2(glm::floor(size * PremiumViewPixelsPerUnit)));
+      camera->target = _premiumView;
+      PremiumHorseView->SetTexture(_premiumView);
+    }
+  }
+}
+
+void RaceIntroScreenScript::OnDestroy() {
+  if (_generatedFakePremiumHorse) _generatedFakePremiumHorse->Destroy();
 }
 
 void RaceIntroScreenScript::DelayedStartPosShow() {
@@ -172,6 +216,7 @@ void RaceIntroScreenScript::OnStartRaceClicked() {
 }
 
 void RaceIntroScreenScript::StartRace() {
+  if (_generatedFakePremiumHorse) _generatedFakePremiumHorse->Destroy();
   if (InGameFlowManager::Instance)
     InGameFlowManager::Instance->SetState(InGameFlowManager::FlowState::Countdown);
 }

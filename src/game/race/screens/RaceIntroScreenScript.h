@@ -3,12 +3,18 @@
 // horse in the field when one runs. Its start button starts the countdown, once.
 #pragma once
 
+#include <memory>
+
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "game/Engine.h"
 
 class CurrencyIcon;
+class HorseController;
+class MapHeaderImage;
 
 class RaceIntroScreenScript : public Component {
  public:
@@ -21,6 +27,8 @@ class RaceIntroScreenScript : public Component {
   static constexpr float StartRaceDelay = 0.3f;
   static constexpr float PremiumSlideFrom = -1000;
   static constexpr float PremiumSlideTime = 0.3f;
+  // Where the premium horse's presentation is staged, well out of the course's sight.
+  static constexpr Vec3 PremiumStage{0, -2000, 0};
 
   void OnStartRaceClicked();
   void StartRace();
@@ -30,6 +38,7 @@ class RaceIntroScreenScript : public Component {
   Routine EnsurePlayButtonIsNormalState();
 
   bool IsInputAllowed() const { return _allowInput; }
+  Ref<Object> GeneratedPremiumPresentation() const { return _generatedFakePremiumHorse; }
 
   Ref<CurrencyIcon> CurrencyIconSprite;
   Ref<Object> RaceIntroContainer;
@@ -43,9 +52,14 @@ class RaceIntroScreenScript : public Component {
   // The race panel's header: its plate and the flag of the region's country.
   Ref<Object> MapHeader;
   Ref<Sprite> MapHeaderFlag;
+  // The header's picture of the kind of race, when the header has one.
+  Ref<MapHeaderImage> MapHeaderImageComponent;
   Ref<Object> SilkUnlock;
   Ref<Sprite> SilkUnlockFlag;
   Ref<Label> SilkUnlockLabel;
+  // The premium horse's presentation, made for the race and shown in its panel.
+  Ref<Object> PremiumHorsePresentation;
+  Ref<Picture> PremiumHorseView;
   Ref<Object> PremiumContainer;
   Ref<Label> TextureLabel;
   Ref<Sprite> TextureSprite;
@@ -57,7 +71,12 @@ class RaceIntroScreenScript : public Component {
  private:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void FillRaceData();
+  void SetHeaderFlag(int region);
+  void PresentPremiumHorse(const HorseController& controller);
 
+  Ref<Object> _generatedFakePremiumHorse;
+  std::shared_ptr<RenderTexture> _premiumView;
   bool _allowInput = true;
 };

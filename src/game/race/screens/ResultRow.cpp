@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/career/maps/RegionRecolor.h"
 #include "game/data/Helpers.h"
 #include "game/data/horses/Horse.h"
 #include "game/stable/appearance/HorseAppearanceIcon.h"
@@ -84,7 +85,13 @@ void ResultRow::SetBackGroundColor(Color col) {
 // The player's row is brass, so that it is found at a glance; its texts go dark to be read on it.
 void ResultRow::SetIsUserRow() {
   if (!BG) return;
-  if (PlaceLabel) PlaceLabel->SetColor(UserPlaceColor);
+  if (const Ref<RegionRecolor> recolor = BG->GetObject().Get<RegionRecolor>()) {
+    // A row tinted in the region's colour gives that up, and its place goes grey.
+    recolor->SetEnabled(false);
+    if (PlaceLabel) PlaceLabel->SetColor(UserPlaceColor);
+  } else if (PlaceLabel) {
+    PlaceLabel->SetColor(TextOnBrass);
+  }
   if (SpriteAtlas::Find(UserRowSprite)) BG->SetSprite(UserRowSprite);
   for (const auto& label : {NameLabel, TimeLabel, OddsLabel}) {
     label->SetColor(TextOnBrass);

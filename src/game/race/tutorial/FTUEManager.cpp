@@ -7,6 +7,7 @@
 #include "game/data/career/Mission.h"
 #include "game/data/career/RegionDataManager.h"
 #include "game/data/horses/Horse.h"
+#include "game/data/player/User.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/player/UserHorseManager.h"
 #include "game/data/save/AWSManager.h"
@@ -28,10 +29,24 @@ constexpr int BarnOpeningMissions = 2;
 constexpr std::string_view FeedbackSubject = "Stallory Feedback";
 constexpr std::string_view StorePageKey = "storePageUrl";
 
-User& Profile() { return *UserDataManager::Instance->userData; }
-int Phase() { return Profile().ftuePhaseIndex(); }
+// Null before the player's data is there, or without it (a race scene on its own): then the
+// tutorial counts as not begun and nothing is stored.
+User* ProfileOrNull() {
+  return UserDataManager::Instance && UserDataManager::Instance->userData
+             ? UserDataManager::Instance->userData.get()
+             : nullptr;
+}
+int Phase() {
+  const User* user = ProfileOrNull();
+  return user ? user->ftuePhaseIndex() : FTUEManager::PhaseNewPlayer;
+}
+int TotalMissions() {
+  const User* user = ProfileOrNull();
+  return user ? user->totalMissions() : 0;
+}
 float Bump() {
-  return WDRuntime::Instance ? WDRuntime::Instance->Variables.dynamicDifficultyBump : 0;
+  return WDRuntime::Instance ? WDRuntime::Instance->Variables.dynamicDifficultyBump
+                             : WDRuntimeVars{}.dynamicDifficultyBump;
 }
 int CurrentRegion() {
   return RegionDataManager::Instance ? RegionDataManager::Instance->CUR_REGION : 1;
@@ -111,7 +126,9 @@ void FTUEManager::ShowSecondRaceCompletePopup() {
   OnFtuePhaseComplete();
 }
 
-void FTUEManager::OnFtuePhaseComplete() { Profile().SetFtuePhaseIndex(Phase() + 1); }
+void FTUEManager::OnFtuePhaseComplete() {
+  if (User* user = ProfileOrNull()) user->SetFtuePhaseIndex(user->ftuePhaseIndex() + 1);
+}
 
 void FTUEManager::OnInitialPopupClosed() {
   OnFtuePhaseComplete();
@@ -164,29 +181,44 @@ void FTUEManager::OnGoodLuckPopupClosed() { ProcessFTUEPhase(); }
 bool FTUEManager::IsFtueDone() { return Phase() > PhaseSecondRaceDone; }
 
 bool FTUEManager::IsBarnButtonActive() {
-  return Phase() > PhaseFirstRace || Profile().totalMissions() > BarnOpeningMissions;
+  return Phase() > PhaseFirstRace || TotalMissions() > BarnOpeningMissions;
 }
 
 bool FTUEManager::IsRegionSelectorActive() { return Phase() > PhaseSecondRaceDone; }
 
 bool FTUEManager::IsWhipButtonActive() { return Phase() > PhaseFirstRace; }
 
-bool FTUEManager::HasLearnedStartMechanic() { return Profile().learnedStartMechanic(); }
+bool FTUEManager::HasLearnedStartMechanic() {
+  const User* user = ProfileOrNull();
+  return user && user->learnedStartMechanic();
+}
 
-void FTUEManager::SetHasLearnedStartMechanic() { Profile().SetLearnedStartMechanic(true); }
+void FTUEManager::SetHasLearnedStartMechanic() {
+  if (User* user = ProfileOrNull()) user->SetLearnedStartMechanic(true);
+}
 
-bool FTUEManager::HasLearnedWhipMechanic() { return Profile().learnedWhipMechanic(); }
+bool FTUEManager::HasLearnedWhipMechanic() {
+  const User* user = ProfileOrNull();
+  return user && user->learnedWhipMechanic();
+}
 
-void FTUEManager::SetHasLearnedWhipMechanic() { Profile().SetLearnedWhipMechanic(true); }
+void FTUEManager::SetHasLearnedWhipMechanic() {
+  if (User* user = ProfileOrNull()) user->SetLearnedWhipMechanic(true);
+}
 
 float FTUEManager::CpuHorseMaxAttrib(const Mission* /*mission*/) {
   return Phase() < PhaseDone ? TutorialCpuMaxAttrib : GetDynamicDifficultyFudge();
 }
 
-float FTUEManager::GetDynamicDifficultyFudge() { return Profile().dynamicDifficultyFudge(); }
+float FTUEManager::GetDynamicDifficultyFudge() {
+  const User* user = ProfileOrNull();
+  return user ? user->dynamicDifficultyFudge() : User().dynamicDifficultyFudge();
+}
 
 void FTUEManager::BumpDynamicDifficulty(bool fromOnline) {
-  User& user = Profile();
+  User* profile = ProfileOrNull();
+  if (!profile) return;
+  User& user = *profile;
   float bump = Bump();
   if (fromOnline) {
     user.SetWinStreak(user.winStreak() > 0 ? user.winStreak() + 1 : 1);
@@ -197,7 +229,9 @@ void FTUEManager::BumpDynamicDifficulty(bool fromOnline) {
 }
 
 void FTUEManager::ResetDynamicDifficulty(bool fromOnline) {
-  User& user = Profile();
+  User* profile = ProfileOrNull();
+  if (!profile) return;
+  User& user = *profile;
   if (fromOnline) user.SetWinStreak(user.winStreak() < 0 ? user.winStreak() - 1 : -1);
   const float fudge = user.dynamicDifficultyFudge();
   user.SetDynamicDifficultyFudge(fudge > 0 ? 0 : fudge - Bump());
@@ -214,7 +248,7 @@ bool FTUEManager::CheckToShowBreeding() {
   if (!RegionDataManager::Instance) return false;
   const auto circuit = RegionDataManager::Instance->GetCurAmateurMission(-1);
   if (!circuit) return false;
-  const int missions = Profile().totalMissions();
+  const int missions = TotalMissions();
   Helpers* helpers = Helpers::instance ? &*Helpers::instance : nullptr;
   if (!UserHorseManager::IsBreedingAvailable() || missions <= 0 ||
       missions % BreedingPromptEvery != 0 || !helpers || !helpers->ALLOW_BREEDING_PROMPTS ||
@@ -238,7 +272,7 @@ void FTUEManager::OnShowRateChooseToRate() {
   platform::Platform& device = platform::Current();
   const std::string page = device.Deployment().Text(StorePageKey);
   if (!page.empty()) device.Device().OpenUrl(page);
-  Profile().SetRateVersion(device.Device().AppVersion());
+  if (User* user = ProfileOrNull()) user->SetRateVersion(device.Device().AppVersion());
 }
 
 void FTUEManager::OnShowRateChooseToSendFeedback() {

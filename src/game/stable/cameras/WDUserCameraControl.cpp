@@ -19,14 +19,21 @@ COMPONENT(WDUserCameraControl) {
   HANDLERS(Activate, Deactivate, OnBeginDrag, OnDrag, OnEndDrag, OnPointerClick, OnPress);
 }
 
+// The turntable starts switched off, unless a screen switched it on before its camera first came
+// on: the camera's object may start long after the stable screen has asked for it.
 void WDUserCameraControl::Start() {
   _isInAutoRotation = true;
-  SetEnabled(false);
+  if (!_activatedBeforeStart) SetEnabled(false);
+  _started = true;
 }
 
-void WDUserCameraControl::Activate() { SetEnabled(true); }
+void WDUserCameraControl::Activate() {
+  if (!_started) _activatedBeforeStart = true;
+  SetEnabled(true);
+}
 
 void WDUserCameraControl::Deactivate() {
+  _activatedBeforeStart = false;
   _isInAutoRotation = true;
   SetEnabled(false);
 }

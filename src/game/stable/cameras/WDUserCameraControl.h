@@ -48,6 +48,8 @@ class WDUserCameraControl : public Component {
   float _ringSpeed = 0.05f;
   bool _isDragging = false;
   bool _isInAutoRotation = true;
+  bool _started = false;
+  bool _activatedBeforeStart = false;
   Vec2 _startTouchPosition{0};
   Vec2 _onDragOldTouchPosition{0};
   Vec2 _onDragCurrentTouchPosition{0};

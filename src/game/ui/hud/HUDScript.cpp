@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Panel.h"
 #include "game/career/season/TimedSeasonManager.h"
 #include "game/data/Helpers.h"
 #include "game/data/player/ResourceManager.h"
@@ -31,6 +32,8 @@ constexpr float CashPunchTime = 2;
 constexpr float PunchTime = 0.3f;
 constexpr float GainPunch = 0.1f;
 constexpr float RechargeTick = 1;
+// Above the screens that share the HUD's parent, whose depth is 0.
+constexpr int OverScreensDepth = 1;
 constexpr float RefillBarDelay = 0.25f;
 constexpr float RefillBarStepTime = 0.01f;
 constexpr std::string_view AmountFormat = "#,#";
@@ -236,6 +239,7 @@ void HUDScript::ShowEnergyPoppit() {
   if (!user || user->energy() > User::MaxEnergy - 1 || _isEnergyPoppitShown) return;
   _isEnergyPoppitShown = true;
   EnergyPoppit->SetActive(true);
+  SetDrawnOverScreens(true);
   UIUtils::PunchScale(EnergyPoppit, {}, PunchTime);
   const bool adsForEnergy =
       WDRuntime::Instance && WDRuntime::Instance->Variables.enableAdsForEnergy;
@@ -250,6 +254,14 @@ void HUDScript::ShowEnergyPoppit() {
 void HUDScript::HideEnergyPoppit() {
   _isEnergyPoppitShown = false;
   EnergyPoppit->SetActive(false);
+  SetDrawnOverScreens(false);
+}
+
+// The HUD was made before the screens beside it, which are drawn over it. The open bubble hangs
+// below the strip into the screen, and its close control must not lie under the screen's buttons.
+void HUDScript::SetDrawnOverScreens(bool over) {
+  if (const Ref<Panel> panel = GetObject().Get<Panel>())
+    panel->SetDepth(over ? OverScreensDepth : 0);
 }
 
 Routine HUDScript::CountDownToRecharge() {

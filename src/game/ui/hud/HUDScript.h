@@ -85,6 +85,7 @@ class HUDScript : public Component {
   void RefreshEnergy();
   void ShowEnergy(int energy);
   Routine CountDownToRecharge();
+  void SetDrawnOverScreens(bool over);
   Routine AnimateEnergyBar();
 
   bool _isHidden = false;

@@ -1,0 +1,720 @@
+#include "game/career/maps/MapScreenScrollScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include <fmt/format.h>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Anchor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
+#include "game/career/maps/CountryMap.h"
+#include "game/career/maps/HorseStatsModule.h"
+#include "game/career/maps/MapHeaderImage.h"
+#include "game/career/maps/PageDotComponent.h"
+#include "game/career/maps/ReqIconScript.h"
+#include "game/data/Helpers.h"
+#include "game/data/career/Mission.h"
+#include "game/data/career/RaceType.h"
+#include "game/data/career/RegionDataManager.h"
+#include "game/data/career/WDCountry.h"
+#include "game/data/horses/Horse.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/data/player/UserHorseManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/core/NumberFormat.h"
+#include "game/foundation/core/UIUtils.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "game/race/tutorial/FTUEManager.h"
+#include "game/stable/appearance/CountryColorSelector.h"
+#include "game/stable/appearance/HorseAppearanceIcon.h"
+#include "game/stable/barn/BarnHelpers.h"
+#include "game/stable/upgrades/TimedUpgradeManager.h"
+#include "game/stable/upgrades/UpgradeManager.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/hud/HUDScript.h"
+
+namespace {
+
+using namespace CareerMap;
+using LifeStage = Horse::LifeStage;
+using Background = BackgroundManager::Backgrounds;
+
+constexpr float ArrowSlideTime = 0.5f;
+constexpr float DragSlideTime = 0.33f;
+constexpr float IconRefreshDelay = 0.1f;
+constexpr int PlayButtonCheckFrames = 3;
+
+// When each part of a page slides in.
+constexpr float StakesDelay = 0.55f;
+constexpr float ChampionshipDelay = 0.45f;
+constexpr float CircuitDelay = 0.35f;
+constexpr float BarnDelay = 0.75f;
+
+constexpr float BouncyArrowX = -470;
+constexpr float SparkleInset = 14;
+// Between the stakes hint and the requirements bubble, and from a bubble's tip to its corner.
+constexpr float BubbleGap = 8;
+constexpr float BubbleTipInset = 24;
+
+// The width that the event buttons take at both sides of the country, and how far it may shrink
+// or grow.
+constexpr float MapSideRoom = 576;
+constexpr float MinMapScale = 0.6f;
+constexpr float MaxMapScale = 0.9f;
+constexpr float BouncyArrowTime = 0.75f;
+
+RegionDataManager& Regions() { return *RegionDataManager::Instance; }
+ScreenManager& Manager() { return *ScreenManager::Instance; }
+int Viewed() { return Regions().CUR_VIEWING_REGION; }
+
+Ref<Object> ChildOf(const Ref<Object>& object, std::string_view path) {
+  return object ? object->Find(path) : Ref<Object>();
+}
+
+void SetChildActive(const Ref<Object>& object, std::string_view path, bool active) {
+  SetActive(ChildOf(object, path), active);
+}
+
+void SetText(const Ref<Label>& label, const LocalizedString& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+COMPONENT(MapScreenScrollScript) {
+  schema.Extends<CareerMapScreen>();
+  FIELDS(CircuitRaceButton, TrainingButton, ChampionsButton, PlayButton, Map, PageChanger,
+         LevelContainer, AnimatedHighlight);
+  OPTIONAL_FIELDS(MajorEventButton, BouncyArrow, OnlineStakesPoppit);
+  FIELDS(EventInfoPane, EventLockPanel, EventLockPanelIcon, MapHeader, EventHeaderLabel,
+         EventDescriptionLabel, EventRewardAmountLabel, WeatherSprite, RaceTypeLabel, SilkUnlock,
+         SilkUnlockFlag, SilkUnlockLabel, HorseNameLabel, HorseIcon, UpgradeButtonIcon,
+         ChampionButtonFlag);
+  OPTIONAL_FIELDS(HorseStats);
+  OPTIONAL_FIELDS(MyHorseReqIcon, RequirementReqIcon, Compare, Check, BottomBacking, DefaultHeader,
+                  Major1Header, Major2Header, Major3Header, MapButtonCenteringTransform);
+  HANDLERS(OnAmateurEventClicked, OnMajorEventClicked, OnTrainingClicked, OnChampionsButtonClicked,
+           OnNextPageClicked, OnPrevPageClicked, OnBackgroundClicked, OnNewRegionUnlocked);
+}
+
+// Life
+
+void MapScreenScrollScript::Awake() {
+  InitCareerMap(RaceEntryChecks::Rules::ScrollingMap(), &MapScreenScrollScript::UpgradeHintBody);
+  ScreenManager::OnScreenTransitionIn.Subscribe(this,
+                                                &MapScreenScrollScript::HandleOnScreenTransitionIn);
+  _isSubscribedToTransitionIn = true;
+  SetActive(BouncyArrow, false);
+}
+
+void MapScreenScrollScript::Start() {
+  if (HUDScript::Instance) HUDScript::Instance->EnableBackButton();
+  RegionDataManager& regions = Regions();
+  // After the race season the current region is the special one, which has no page.
+  if (regions.CUR_REGION > RegionDataManager::MAX_REGIONS) {
+    regions.CUR_REGION = regions.GetMaxRegionUnlocked();
+  }
+  regions.ChangeCurViewingRegion(regions.CUR_REGION);
+  ScreenInit(false);
+  PageDotComponent::OnPageChanged.Subscribe(this, &MapScreenScrollScript::HandleOnPageChanged);
+  StartRoutine(CheckPlayButtonState());
+}
+
+void MapScreenScrollScript::OnDestroy() {
+  PageDotComponent::OnPageChanged.Unsubscribe(this);
+  if (_isSubscribedToTransitionIn) ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
+}
+
+void MapScreenScrollScript::HandleOnScreenTransitionIn(std::string_view /*screenName*/) {
+  ScreenManager::OnScreenTransitionIn.Unsubscribe(
+      this, &MapScreenScrollScript::HandleOnScreenTransitionIn);
+  _isSubscribedToTransitionIn = false;
+  _allowInput = true;
+  if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
+}
+
+// A press that the screen's change cut short can leave the button looking pressed.
+Routine MapScreenScrollScript::CheckPlayButtonState() {
+  for (int i = 0; i < PlayButtonCheckFrames; ++i) co_await EndOfFrame();
+  const Ref<Button> button = PlayButton ? PlayButton->Get<Button>() : Ref<Button>();
+  if (button && button->GetState() != Button::State::Normal) {
+    Logger.Warning("Play Button was not in a normal state!  Making it be!");
+    button->ResetState();
+  }
+}
+
+// The page
+
+void MapScreenScrollScript::ScreenInit(bool skipAnimation) {
+  const bool isLocked = IsViewedRegionLocked();
+  UpdateEventButtons(isLocked);
+  if (skipAnimation) {
+    OnAmateurEventClicked();
+    DoPopupChecks(false);
+    return;
+  }
+
+  ResetElement(EventInfoPane);
+  Manager().SetBackgroundVisibility(true, Background::NORMAL);
+  Manager().ResetLastScreen(Screens::SCREEN_MAINMENU);
+
+  for (const Ref<Object>& part :
+       {CircuitRaceButton, MajorEventButton, TrainingButton, ChampionsButton, EventInfoPane,
+        BarnButton, RequirementsPopup, EventLockPanel, EventLockPanelIcon}) {
+    SetActive(part, false);
+  }
+  const Ref<Object> map = Map ? Ref<Object>(&Map->GetObject()) : Ref<Object>();
+  const bool showsMap = FTUEManager::IsMajorEventButtonActive();
+  // The map draws its cities in while it is shown, so it is on before it is pointed.
+  SetActive(map, showsMap);
+  FitMapToPage();
+  if (Map) Map->SetNextMap(Viewed(), _isForward);
+  if (PageChanger) PageChanger->SetPageIndex(Viewed(), true);
+
+  if (HUDScript::Instance) {
+    HUDScript::Instance->ShowHUD();
+    HUDScript::Instance->DoHUDUpdate();
+  }
+  DoButtonHighlight(CircuitRaceButton, true);
+  if (AudioManager::instance) AudioManager::instance->PlayPopupOpen();
+
+  SlideButtonsIn(isLocked);
+  if (!GetObject().IsActiveInHierarchy()) return;
+  SelectButtonOnScreenInit();
+  DoPopupChecks(false);
+  if (FTUEManager::IsRegionSelectorActive()) _hasLevelContainerAnimatedOnce = true;
+}
+
+// The country grows into the room that a taller screen leaves between the pager and the panel, as
+// far as the event buttons beside it allow.
+void MapScreenScrollScript::FitMapToPage() {
+  if (!Map) return;
+  const Ref<Object> parent = Map->GetObject().Parent();
+  const Ref<Widget> page = parent ? parent->Get<Widget>() : Ref<Widget>();
+  const Ref<Widget> map = Map->GetObject().Get<Widget>();
+  if (!page || !map || map->Width() <= 0 || map->Height() <= 0) return;
+  const Vec2 room = page->Size() - Vec2(MapSideRoom, 0);
+  const float scale = std::min(room.x / map->Width(), room.y / map->Height());
+  Map->GetObject().SetLocalScale(std::clamp(scale, MinMapScale, MaxMapScale));
+}
+
+void MapScreenScrollScript::SlideIn(const Ref<Object>& element, float delay, bool fromRight) {
+  if (!element) return;
+  ResetElement(element);
+  element->SetActive(false);
+  StartRoutine(fromRight ? Manager().CustomTransitionLeftFromRight(element, delay)
+                         : Manager().CustomTransitionRightFromLeft(element, delay));
+}
+
+void MapScreenScrollScript::SlideButtonsIn(bool isLocked) {
+  const bool fromRight = _isForward;
+  if (FTUEManager::IsTrainingButtonActive()) {
+    SlideIn(TrainingButton, StakesDelay, fromRight);
+    SlideIn(ChampionsButton, ChampionshipDelay, fromRight);
+  }
+  SlideIn(CircuitRaceButton, CircuitDelay, fromRight);
+  if (FTUEManager::IsBarnButtonActive() && !isLocked) SlideIn(BarnButton, BarnDelay, false);
+  if (FTUEManager::IsMajorEventButtonActive()) {
+    if (Map) SlideIn(Ref<Object>(&Map->GetObject()), 0, fromRight);
+    SetActive(BouncyArrow, false);
+  } else if (BouncyArrow && !BouncyArrow->IsActive()) {
+    BouncyArrow->SetActive(true);
+    Tweens::MoveLocalX(BouncyArrow, BouncyArrowX, BouncyArrowTime)
+        .SetEase(Ease::InSine)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
+  }
+}
+
+void MapScreenScrollScript::UpdateEventButtons(bool isLocked) {
+  UpdateCountedButton(CircuitRaceButton, RaceType::RACE_CIRCUIT, "CircuitRaceImage", isLocked);
+  UpdateCountedButton(MajorEventButton, RaceType::RACE_MAJOR, "MajorRaceImage", isLocked);
+  UpdateStakesButton(isLocked);
+  UpdateChampionshipButton(isLocked);
+}
+
+void MapScreenScrollScript::UpdateCountedButton(const Ref<Object>& button,
+                                                std::string_view raceType, std::string_view icon,
+                                                bool isLocked) {
+  const Ref<Object> countHolder = ChildOf(button, "CountHolder");
+  if (!countHolder) return;
+  RegionDataManager& regions = Regions();
+  if (const Ref<Object> typeIcon = button->Find("EventTypeIcon")) {
+    if (const Ref<Sprite> sprite = typeIcon->Get<Sprite>()) sprite->SetSprite(icon);
+  }
+  if (const Ref<Object> count = countHolder->Find("CountLabel")) {
+    if (const Ref<Label> label = count->Get<Label>()) {
+      label->SetText(regions.GetFriendlyCountStringForMissionProgress(raceType, Viewed()));
+    }
+  }
+  const Ref<Object> lockDisplay = ChildOf(button, "LockDisplay");
+  SetChildActive(lockDisplay, "check", false);
+  SetChildActive(lockDisplay, "lock", false);
+  SetActive(lockDisplay, isLocked);
+  SetChildActive(lockDisplay, "lock", isLocked);
+  countHolder->SetActive(!isLocked);
+  if (regions.IsEventTypeComplete(raceType, Viewed())) {
+    SetActive(lockDisplay, true);
+    SetChildActive(lockDisplay, "check", true);
+    countHolder->SetActive(false);
+  }
+}
+
+void MapScreenScrollScript::UpdateStakesButton(bool isLocked) {
+  if (TrainingButton) {
+    if (const Ref<Object> typeIcon = TrainingButton->Find("EventTypeIcon")) {
+      if (const Ref<Sprite> sprite = typeIcon->Get<Sprite>())
+        sprite->SetSprite("OnlineStakesImage");
+    }
+    const Ref<Object> lockDisplay = ChildOf(TrainingButton, "LockDisplay");
+    SetChildActive(lockDisplay, "lock", false);
+    SetActive(lockDisplay, isLocked);
+    SetChildActive(lockDisplay, "lock", isLocked);
+  }
+  CheckForOnlineStakesHelperPoppit();
+}
+
+void MapScreenScrollScript::UpdateChampionshipButton(bool isLocked) {
+  const Ref<Object> countHolder = ChildOf(ChampionsButton, "CountHolder");
+  if (!countHolder) return;
+  RegionDataManager& regions = Regions();
+  const int viewed = Viewed();
+  if (const Ref<Object> typeIcon = ChampionsButton->Find("EventTypeIcon")) {
+    if (const Ref<Sprite> sprite = typeIcon->Get<Sprite>()) sprite->SetSprite("ChampionShipImage");
+  }
+  if (const Ref<Object> count = countHolder->Find("CountLabel")) {
+    if (const Ref<Label> label = count->Get<Label>()) {
+      label->SetText(
+          regions.GetFriendlyCountStringForMissionProgress(RaceType::RACE_CHAMPIONSHIP, viewed));
+    }
+  }
+  if (ChampionButtonFlag) ChampionButtonFlag->SetSprite(FlagSprite(viewed));
+  const Ref<Object> lockDisplay = ChildOf(ChampionsButton, "LockDisplay");
+  SetChildActive(lockDisplay, "check", false);
+  const bool isChampionshipLocked = isLocked || !regions.IsChampionshipUnlockedInRegion(viewed);
+  SetActive(lockDisplay, isChampionshipLocked);
+  SetChildActive(lockDisplay, "lock", isChampionshipLocked);
+  countHolder->SetActive(!isChampionshipLocked);
+  if (!isChampionshipLocked && regions.IsEventTypeComplete(RaceType::RACE_CHAMPIONSHIP, viewed)) {
+    SetActive(lockDisplay, true);
+    SetChildActive(lockDisplay, "check", true);
+    countHolder->SetActive(false);
+  }
+}
+
+// A hint at the stakes races when the horse lacks an upgrade that the player cannot pay for.
+void MapScreenScrollScript::CheckForOnlineStakesHelperPoppit() {
+  SetActive(OnlineStakesPoppit, false);
+  const std::shared_ptr<Mission> circuit = Regions().GetCurAmateurMission(Viewed());
+  if (!circuit || !UpgradeManager::Instance) return;
+  if (TimedUpgradeManager::Instance && TimedUpgradeManager::Instance->AreAnyUpgradesInProgress()) {
+    return;
+  }
+  const std::optional<std::string_view> attribute = MapPagePrompts::FirstLackingAttribute(*circuit);
+  if (!attribute) return;
+  const Upgrade* upgrade = UpgradeManager::Instance->GetAnyAvailableUpgradeForAttribute(*attribute);
+  if (upgrade && UserDataManager::Instance->userData->cash() <
+                     static_cast<uint32_t>(std::max(upgrade->cost_cash, 0))) {
+    SetActive(OnlineStakesPoppit, true);
+  }
+}
+
+void MapScreenScrollScript::SelectButtonOnScreenInit() {
+  _allowInput = false;
+  RegionDataManager& regions = Regions();
+  if (regions.IsEventTypeComplete(RaceType::RACE_CIRCUIT, Viewed())) {
+    DoButtonHighlight(TrainingButton, true);
+    UserDataManager::Instance->activeMission = regions.GetCurTrainingMission(Viewed());
+  } else {
+    UserDataManager::Instance->activeMission = regions.GetCurAmateurMission(Viewed());
+  }
+  UpdateEventInfoPane(_hasLevelContainerAnimatedOnce);
+}
+
+void MapScreenScrollScript::SelectEvent(const Ref<Object>& button, std::string_view /*raceType*/,
+                                        std::shared_ptr<Mission> mission) {
+  PlayButtonSound();
+  _allowInput = false;
+  DoButtonHighlight(button, true);
+  UserDataManager::Instance->activeMission = std::move(mission);
+  UpdateEventInfoPane(true);
+}
+
+void MapScreenScrollScript::OnAmateurEventClicked() {
+  if (!_allowInput || Regions().IsEventTypeComplete(RaceType::RACE_CIRCUIT, Viewed())) return;
+  SelectEvent(CircuitRaceButton, RaceType::RACE_CIRCUIT, Regions().GetCurAmateurMission(Viewed()));
+}
+
+void MapScreenScrollScript::OnMajorEventClicked() {
+  if (!_allowInput || Regions().IsEventTypeComplete(RaceType::RACE_MAJOR, Viewed())) return;
+  // The page's major button is the one that the country map puts on the current city.
+  const Ref<Object> button = Map && Map->MajorButon ? Map->MajorButon : MajorEventButton;
+  SelectEvent(button, RaceType::RACE_MAJOR, Regions().GetCurMajorMission(Viewed()));
+}
+
+void MapScreenScrollScript::OnTrainingClicked() {
+  if (!_allowInput) return;
+  SelectEvent(TrainingButton, RaceType::RACE_ONLINESTAKES,
+              Regions().GetCurTrainingMission(Viewed()));
+}
+
+void MapScreenScrollScript::OnChampionsButtonClicked() {
+  if (!_allowInput || Regions().IsEventTypeComplete(RaceType::RACE_CHAMPIONSHIP, Viewed())) return;
+  SelectEvent(ChampionsButton, RaceType::RACE_CHAMPIONSHIP,
+              Regions().GetCurChampionshipMission(Viewed()));
+}
+
+void MapScreenScrollScript::DoButtonHighlight(const Ref<Object>& button, bool userClicked) {
+  if (userClicked && AnimatedHighlight && button) {
+    AnimatedHighlight->SetParent(button, /*keepWorldTransform=*/false);
+    AnimatedHighlight->SetLocalPosition(Vec3(0));
+    AnimatedHighlight->SetLocalScale(1);
+    // Its sparkle sits on the chosen button's upper right corner, whatever the button's size.
+    const Ref<Widget> widget = button->Get<Widget>();
+    if (const Ref<Object> sparkle = AnimatedHighlight->Find("Sparkle"); sparkle && widget) {
+      const Rect rect = widget->LocalRect();
+      sparkle->SetLocalPosition({rect.max.x - SparkleInset, rect.max.y - SparkleInset, 0});
+    }
+  }
+  const Ref<Object> major = Map && Map->MajorButon ? Map->MajorButon : MajorEventButton;
+  for (const Ref<Object>& each :
+       {CircuitRaceButton, major, TrainingButton, ChampionsButton, BarnButton}) {
+    SetChildActive(each, "HighlightOne", false);
+    SetChildActive(each, "HighlightTwo", false);
+  }
+  SetChildActive(button, "HighlightOne", true);
+}
+
+// The race panel
+
+void MapScreenScrollScript::UpdateEventInfoPane(bool animateIn) {
+  const bool isLocked = IsViewedRegionLocked();
+  SetActive(EventLockPanel, isLocked);
+  SetActive(EventLockPanelIcon, isLocked);
+  SetActive(SilkUnlock, false);
+  HideRequirementsPopup();
+  SetActive(EventInfoPane, false);
+
+  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+  if (!mission) {
+    _allowInput = true;
+    return;
+  }
+  RegionDataManager& regions = Regions();
+  const int viewed = Viewed();
+  const bool isChampionship = mission->type == RaceType::RACE_CHAMPIONSHIP;
+  if (isChampionship) {
+    if (MapHeader) MapHeader->SetFlag(viewed);
+    if (regions.IsLastEvent(RaceType::RACE_CHAMPIONSHIP, viewed)) {
+      SetActive(SilkUnlock, true);
+      if (SilkUnlockFlag) SilkUnlockFlag->SetSprite(FlagSprite(viewed));
+      SetText(SilkUnlockLabel,
+              iLoc::T("REWARD") + LocalizedString::Verbatim(": ") + iLoc::T("JOCKEY SILK"));
+    }
+  }
+  if (MapHeader) MapHeader->SetImage(mission->type);
+  LocalizedString description =
+      regions.GetFriendlyCountStringForMissionProgress(mission->type, viewed);
+  const bool isChampionshipLocked = isChampionship && IsCurrentChampionshipLocked();
+  if (isChampionshipLocked) {
+    SetActive(EventLockPanel, true);
+    SetActive(EventLockPanelIcon, true);
+  }
+
+  if (WeatherSprite) {
+    switch (mission->weather) {
+      case RaceType::RaceWeather::RAINY:
+        WeatherSprite->SetSprite("weatherRainy");
+        break;
+      case RaceType::RaceWeather::SUNSET:
+        WeatherSprite->SetSprite("weatherSunSet");
+        break;
+      default:
+        WeatherSprite->SetSprite("weatherSunny");
+        break;
+    }
+  }
+  SetText(RaceTypeLabel,
+          (mission->length == RaceType::RaceLength::SPRINT ? iLoc::T("raceLengthQuarterMile")
+                                                           : iLoc::T("raceLengthFull"))
+              .ToUpper());
+
+  if (mission->type == RaceType::RACE_MAJOR) {
+    const std::shared_ptr<Horse> horse = ViewedTierHorse();
+    const int major =
+        IsAdult(horse) && !isLocked ? regions.GetCurrentMajorMissionIndex(regions.CUR_REGION) : 1;
+    description = description + LocalizedString::Verbatim(" - ") +
+                  iLoc::T(fmt::format("t{}major{}_name", viewed, major)).ToUpper();
+  }
+  SetText(EventDescriptionLabel, description);
+  SetText(EventHeaderLabel, iLoc::T(mission->type).ToUpper());
+  SetReward(*mission, isLocked, isChampionshipLocked);
+  UpdateReqIcons();
+
+  if (animateIn) {
+    if (!_hasLevelContainerAnimatedOnce && PageChanger) {
+      if (const Ref<Anchor> anchor = PageChanger->GetObject().Get<Anchor>()) anchor->Release();
+    }
+    if (!EventInfoPane) return OnEventInfoPaneArrived();
+    ResetElement(EventInfoPane);
+    if (const Ref<Anchor> anchor = EventInfoPane->Get<Anchor>()) anchor->Release();
+    StartRoutine(Manager().CustomTransitionUpFromBottom(
+        EventInfoPane, 0, {this, [this] { OnEventInfoPaneArrived(); }}));
+    return;
+  }
+  SetActive(EventInfoPane, true);
+  CallLater(IconRefreshDelay, [this] {
+    if (GetObject().IsActiveInHierarchy()) UpdateReqIcons();
+  });
+  _allowInput = true;
+  SetArrowsAlpha(1);
+  if (!IsViewedRegionLocked()) CheckForRequirementsPopup();
+}
+
+void MapScreenScrollScript::OnEventInfoPaneArrived() {
+  _allowInput = true;
+  SetArrowsAlpha(1);
+  if (!IsViewedRegionLocked()) CheckForRequirementsPopup();
+  if (EventInfoPane) {
+    if (const Ref<Anchor> anchor = EventInfoPane->Get<Anchor>()) anchor->Restore();
+  }
+}
+
+void MapScreenScrollScript::SetReward(const Mission& mission, bool isLocked,
+                                      bool isChampionshipLocked) {
+  if (!EventRewardAmountLabel) return;
+  const uint32_t reward = mission.reward;
+  if (isLocked) {
+    EventRewardAmountLabel->SetText("???");
+    return;
+  }
+  if (mission.type == RaceType::RACE_ONLINESTAKES) {
+    const uint32_t upTo = 10u * reward;
+    EventRewardAmountLabel->SetText(
+        iLoc::T("Win up to") + LocalizedString::Verbatim(" " + NumberFormat::Format(upTo, "#,0")));
+    return;
+  }
+  if (reward == 0) {
+    EventRewardAmountLabel->SetText("");
+    return;
+  }
+  const std::string amount = isChampionshipLocked ? "???" : NumberFormat::Format(reward, "#,###");
+  EventRewardAmountLabel->SetText(iLoc::T("REWARD") + LocalizedString::Verbatim(":  " + amount));
+}
+
+void MapScreenScrollScript::UpdateReqIcons() {
+  _eventUpgradeMaxState = UpgradeState::NORMAL;
+  const int viewed = Viewed();
+  const std::shared_ptr<Horse> horse = RequirementsHorse();
+  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+  const bool isLocked = IsViewedRegionLocked();
+  const std::array<Ref<ReqIconScript>, 4> icons = {ReqIcon01, ReqIcon02, ReqIcon03, ReqIcon04};
+  if (ShowsNeutralRequirements(horse, mission.get())) {
+    for (const Ref<ReqIconScript>& icon : icons) {
+      if (!icon) continue;
+      icon->GetObject().SetActive(true);
+      icon->SetData("???", "", "");
+      icon->SetNormal();
+    }
+  } else {
+    const auto has = Attributes(*horse);
+    const auto required = Requirements(*mission);
+    for (size_t i = 0; i < icons.size(); ++i) {
+      if (icons[i]) SetIconStatus(*icons[i], has[i], required[i], "");
+    }
+  }
+
+  if (isLocked) {
+    SetText(HorseNameLabel, iLoc::T("TIERLOCKED"));
+    if (HorseIcon) HorseIcon->SetLockedHorse();
+  } else if (IsAdult(horse)) {
+    const bool isSpecial = horse->tier() == RegionDataManager::SPECIAL_REGIONS[0];
+    const LocalizedString name = LocalizedString::Verbatim(horse->name()).ToUpper();
+    const LocalizedString breed = LocalizedString::Verbatim(horse->breed()).ToUpper();
+    LocalizedString line =
+        isSpecial
+            ? name + LocalizedString::Verbatim("  |  ") + breed
+            : name + LocalizedString::Verbatim(fmt::format("  |  TIER {} ", horse->tier())) + breed;
+    if (horse->tier() < viewed) {
+      line = line + LocalizedString::Verbatim(fmt::format(" ** TIER {} **", horse->tier()));
+    }
+    SetText(HorseNameLabel, line);
+    if (HorseIcon) HorseIcon->SetHorseIcon(horse);
+  } else {
+    SetText(HorseNameLabel, LocalizedString::Verbatim("???"));
+    if (HorseIcon) HorseIcon->SetLockedHorse();
+  }
+  if (HorseStats) HorseStats->SetData(horse, viewed, mission);
+
+  if (UpgradeButtonIcon) {
+    const bool isWarned = _eventUpgradeMaxState != UpgradeState::NORMAL;
+    UpgradeButtonIcon->GetObject().SetActive(isWarned);
+    if (isWarned) {
+      UpgradeButtonIcon->SetSprite(_eventUpgradeMaxState == UpgradeState::REQUIRED ? "v2_error"
+                                                                                   : "v2_warning");
+    }
+  }
+}
+
+void MapScreenScrollScript::SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr,
+                                          std::string_view attrName) {
+  const std::string target = NumberFormat::Format(reqAttr, "#");
+  const std::string value = userAttr > 0 ? NumberFormat::Format(userAttr, "#") : "0";
+  icon.GetObject().SetActive(true);
+  icon.SetData(value, attrName, target);
+  if (reqAttr > userAttr) {
+    const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+    if (mission && mission->lockedreqs) {
+      icon.SetRequired();
+      _eventUpgradeMaxState = UpgradeState::REQUIRED;
+    } else {
+      icon.SetRecommended();
+      if (_eventUpgradeMaxState == UpgradeState::NORMAL) {
+        _eventUpgradeMaxState = UpgradeState::RECCOMENDED;
+      }
+    }
+  } else {
+    icon.SetNormal();
+  }
+}
+
+// The bubble at the first requirement, from Finish back to Speed, that the active horse lacks.
+void MapScreenScrollScript::CheckForRequirementsPopup() {
+  HideRequirementsPopup();
+  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+  const std::shared_ptr<Horse> horse = UserHorseManager::GetActiveHorse();
+  if (!mission || !horse) return;
+  if (mission->type == RaceType::RACE_CHAMPIONSHIP && IsCurrentChampionshipLocked()) return;
+  const std::array<Ref<ReqIconScript>, 4> icons = {ReqIcon01, ReqIcon02, ReqIcon03, ReqIcon04};
+  if (const std::optional<size_t> lacking = PointUpgradesAtLackingRequirement(*mission)) {
+    ShowRequirementsPopup(icons[*lacking]);
+  }
+}
+
+void MapScreenScrollScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon) {
+  if (!RequirementsPopup) return;
+  RequirementsPopup->SetLocalScale(1);
+  if (icon) {
+    const Vec3 at = RequirementsPopup->Position();
+    const Vec3 iconAt = icon->GetObject().Position();
+    RequirementsPopup->SetPosition({iconAt.x, at.y, at.z});
+    KeepStakesHintClearOfRequirements();
+    // The tip stays on the icon when the bubble has moved aside.
+    if (const Ref<Object> tip = RequirementsPopup->Find("Tip")) {
+      const Vec3 tipAt = tip->LocalPosition();
+      tip->SetLocalPosition({RequirementsPopup->ToLocal(iconAt).x, tipAt.y, tipAt.z});
+    }
+  }
+  GrowPopup(RequirementsPopup);
+}
+
+// The stakes hint and the requirements bubble can both be open. The bubble moves right of the hint
+// as long as its tip still meets the icon; otherwise the hint rises clear of it, its tip as low as
+// it can be, on the stakes button.
+void MapScreenScrollScript::KeepStakesHintClearOfRequirements() {
+  if (!OnlineStakesPoppit || !OnlineStakesPoppit->IsActiveInHierarchy()) return;
+  const Ref<Widget> hint = OnlineStakesPoppit->Get<Widget>();
+  const Ref<Widget> popup = RequirementsPopup->Get<Widget>();
+  if (!hint || !popup) return;
+  const Rect hintRect = hint->RectIn(GetObject());
+  const Rect popupRect = popup->RectIn(GetObject());
+  if (hintRect.Intersection(popupRect).IsEmpty()) return;
+
+  const float shift = hintRect.max.x + BubbleGap - popupRect.min.x;
+  if (popupRect.Centre().x - (popupRect.min.x + shift) >= BubbleTipInset) {
+    const Vec3 at = RequirementsPopup->LocalPosition();
+    RequirementsPopup->SetLocalPosition({at.x + shift, at.y, at.z});
+    return;
+  }
+  const float lift = popupRect.max.y - hintRect.min.y + BubbleGap;
+  const Vec3 at = OnlineStakesPoppit->LocalPosition();
+  OnlineStakesPoppit->SetLocalPosition({at.x, at.y + lift, at.z});
+  if (const Ref<Object> tip = OnlineStakesPoppit->Find("Tip")) {
+    const float lowest = -(hint->Height() / 2 - BubbleTipInset);
+    const Vec3 tipAt = tip->LocalPosition();
+    tip->SetLocalPosition({tipAt.x, std::max(tipAt.y - lift, lowest), tipAt.z});
+  }
+}
+LocalizedString MapScreenScrollScript::UpgradeHintBody(const std::string& upgradeName) {
+  return iLoc::T("upgradeAvailablePrompt", {"upgrade", iLoc::T(upgradeName)});
+}
+
+void MapScreenScrollScript::OnBackgroundClicked() { Logger.Debug("OnBackgroundClicked()"); }
+// Paging
+
+float MapScreenScrollScript::PageDistance() const {
+  // A wide screen shows more than the design's width; the page leaves it whole.
+  return std::max(PageSlideDistance, UiRoot::ScreenSize().x);
+}
+
+void MapScreenScrollScript::SlidePage(bool forward) {
+  if (!SlidingContainer) return;
+  if (const Ref<Anchor> anchor = SlidingContainer->Get<Anchor>()) anchor->Release();
+  Tweens::Kill(SlidingContainer);
+  Tweens::MoveLocalX(SlidingContainer, forward ? -PageDistance() : PageDistance(), ArrowSlideTime)
+      .OnComplete(this, [this, forward] {
+        if (!PageChanger) return;
+        forward ? PageChanger->IncrementPage() : PageChanger->DecrementPage();
+      });
+  _allowInput = false;
+}
+
+void MapScreenScrollScript::OnNextPageClicked() {
+  if (!_allowInput || _isDragging) return;
+  SlidePage(true);
+}
+
+void MapScreenScrollScript::OnPrevPageClicked() {
+  if (!_allowInput || _isDragging) return;
+  SlidePage(false);
+}
+
+void MapScreenScrollScript::Update() {
+  if (!_isDragging || !_allowInput || !SlidingContainer) return;
+  const float x = UiRoot::ToUnits(Input::PointerPosition()).x - _origTouchPos.x;
+  SlidingContainer->SetLocalPosition({x, 0, 0});
+  if (x > DragPageThreshold) {
+    Tweens::MoveLocalX(SlidingContainer, PageDistance(), DragSlideTime);
+    if (PageChanger) PageChanger->DecrementPage();
+  } else if (x < -DragPageThreshold) {
+    Tweens::MoveLocalX(SlidingContainer, -PageDistance(), DragSlideTime);
+    if (PageChanger) PageChanger->IncrementPage();
+  } else {
+    return;
+  }
+  _allowInput = false;
+  _isDragging = false;
+}
+
+void MapScreenScrollScript::HandleOnPageChanged(int idx) {
+  RegionDataManager& regions = Regions();
+  const int old = regions.CUR_VIEWING_REGION;
+  regions.ChangeCurViewingRegion(idx);
+  constexpr int Last = RegionDataManager::MAX_REGIONS;
+  _isForward = (old == Last && idx == 1) ? true : (old == 1 && idx == Last) ? false : old < idx;
+  ResetSlidingContainer(SlidingContainer);
+  SetArrowsAlpha(ArrowDimmedAlpha);
+  ScreenInit(false);
+}
+
+// Other buttons
+
+void MapScreenScrollScript::OnNewRegionUnlocked() {
+  Helpers::CheckForRegionUnlock();
+  if (Regions().IsRegionDefeated(Viewed())) SlidePage(true);
+}
+
+// Race entry
+
+bool MapScreenScrollScript::HasRatingsGoodEnoughForMission(const Mission& mission) const {
+  return RaceEntryChecks::HasRatingsGoodEnoughForMission(mission);
+}
+
+bool MapScreenScrollScript::IsMissionLockedDueToUpgradeLevel(const Mission& mission) const {
+  return RaceEntryChecks::IsMissionLockedDueToUpgradeLevel(mission);
+}

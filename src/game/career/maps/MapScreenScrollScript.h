@@ -1,0 +1,145 @@
+// The career map: one page per tier, with the country and its cities, the event buttons, the barn
+// and the race panel of the chosen race with its Play button. Paging slides the page off sideways
+// and builds the next tier's; each build asks the page's questions (a tier won, a foal, the
+// championship, energy, an upgrade). Play runs the race entry checks.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/Engine.h"
+#include "game/career/maps/CareerMapScreen.h"
+#include "game/foundation/core/Logger.h"
+#include "game/foundation/localisation/LocalizedString.h"
+
+class CountryMap;
+class PageDotComponent;
+class MapHeaderImage;
+class ReqIconScript;
+class HorseAppearanceIcon;
+class HorseStatsModule;
+class Horse;
+class Mission;
+
+class MapScreenScrollScript : public CareerMapScreen {
+ public:
+  enum class UpgradeState { NORMAL = 0, RECCOMENDED = 1, REQUIRED = 2 };
+
+  static void Describe(Schema<MapScreenScrollScript>& schema);
+  static inline Wendrel::Logger Logger{"QMV"};
+
+  // The narrowest distance by which a page slides off.
+  static constexpr float PageSlideDistance = 1136;
+
+  // Taps bound in the layout.
+  void OnAmateurEventClicked();
+  void OnMajorEventClicked();
+  void OnTrainingClicked();
+  void OnChampionsButtonClicked();
+  void OnNextPageClicked();
+  void OnPrevPageClicked();
+  void OnBackgroundClicked();
+
+  // The target of the tier-won popup's button.
+  void OnNewRegionUnlocked();
+
+  bool HasRatingsGoodEnoughForMission(const Mission& mission) const;
+  bool IsMissionLockedDueToUpgradeLevel(const Mission& mission) const;
+
+  // Builds the page of the viewed region.
+  void ScreenInit(bool skipAnimation) override;
+  // The upgrade hint's text for an upgrade of that name.
+  static LocalizedString UpgradeHintBody(const std::string& upgradeName);
+
+  UpgradeState GetUpgradeState() const { return _eventUpgradeMaxState; }
+
+  Ref<Object> CircuitRaceButton;
+  Ref<Object> MajorEventButton;
+  Ref<Object> TrainingButton;  // Online stakes.
+  Ref<Object> ChampionsButton;
+  Ref<Object> PlayButton;
+  Ref<Object> BouncyArrow;
+  Ref<Object> OnlineStakesPoppit;
+  Ref<CountryMap> Map;
+  Ref<PageDotComponent> PageChanger;
+  Ref<Object> LevelContainer;
+  Ref<Object> AnimatedHighlight;
+  Ref<Object> EventInfoPane;
+  Ref<Object> EventLockPanel;
+  Ref<Object> EventLockPanelIcon;
+  Ref<MapHeaderImage> MapHeader;
+  Ref<Label> EventHeaderLabel;
+  Ref<Label> EventDescriptionLabel;
+  Ref<Label> EventRewardAmountLabel;
+  Ref<Sprite> WeatherSprite;
+  Ref<Label> RaceTypeLabel;
+  Ref<Object> SilkUnlock;
+  Ref<Sprite> SilkUnlockFlag;
+  Ref<Label> SilkUnlockLabel;
+  Ref<Label> HorseNameLabel;
+  Ref<HorseAppearanceIcon> HorseIcon;
+  Ref<HorseStatsModule> HorseStats;
+  Ref<Sprite> UpgradeButtonIcon;
+  Ref<Sprite> ChampionButtonFlag;
+  // Kept for the layouts; this screen does not use them.
+  Ref<Object> MyHorseReqIcon;
+  Ref<Object> RequirementReqIcon;
+  Ref<Object> Compare;
+  Ref<Object> Check;
+  Ref<Object> BottomBacking;
+  Ref<Object> DefaultHeader;
+  Ref<Object> Major1Header;
+  Ref<Object> Major2Header;
+  Ref<Object> Major3Header;
+  Ref<Object> MapButtonCenteringTransform;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void HandleOnScreenTransitionIn(std::string_view screenName);
+  void HandleOnPageChanged(int idx);
+  Routine CheckPlayButtonState();
+
+  // The page
+  void UpdateEventButtons(bool isLocked);
+  void UpdateCountedButton(const Ref<Object>& button, std::string_view raceType,
+                           std::string_view icon, bool isLocked);
+  void UpdateStakesButton(bool isLocked);
+  void UpdateChampionshipButton(bool isLocked);
+  void CheckForOnlineStakesHelperPoppit();
+  void FitMapToPage();
+  void SlideButtonsIn(bool isLocked);
+  void SlideIn(const Ref<Object>& element, float delay, bool fromRight);
+  void SelectButtonOnScreenInit();
+  void SelectEvent(const Ref<Object>& button, std::string_view raceType,
+                   std::shared_ptr<Mission> mission);
+  void DoButtonHighlight(const Ref<Object>& button, bool userClicked);
+
+  // The race panel
+  void UpdateEventInfoPane(bool animateIn);
+  void OnEventInfoPaneArrived();
+  void SetReward(const Mission& mission, bool isLocked, bool isChampionshipLocked);
+  void UpdateReqIcons();
+  void SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr, std::string_view attrName);
+  void CheckForRequirementsPopup();
+  void ShowRequirementsPopup(const Ref<ReqIconScript>& icon) override;
+  void KeepStakesHintClearOfRequirements();
+
+  Ref<Object> DefaultPlayButton() const override { return PlayButton; }
+
+  // Paging
+  void SlidePage(bool forward);
+  float PageDistance() const;
+
+  bool _isForward = true;
+  bool _hasLevelContainerAnimatedOnce = false;
+  UpgradeState _eventUpgradeMaxState = UpgradeState::NORMAL;
+  bool _isSubscribedToTransitionIn = false;
+};

@@ -1,0 +1,44 @@
+// One category's button on the upgrades screen. The selected one is drawn inverted, and the list
+// brings it to its centre.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/Engine.h"
+#include "game/data/static/Upgrade.h"
+
+class UpgradesScreenScript;
+
+class UpgradeButton : public Component {
+ public:
+  static void Describe(Schema<UpgradeButton>& schema);
+
+  static constexpr float SelectDelay = 0.25f;
+  static constexpr float SpringStrength = 6;
+
+  // When a button is selected; the others let go.
+  static inline Signal<UpgradeButton&> OnUpgradeButtonClicked;
+
+  // Its tap, and the screen's first choice.
+  void OnUpgradeSelected();
+  bool IsSelected() const { return _isSelected; }
+
+  Ref<Sprite> Backing;
+  Ref<Sprite> Icon;
+  Ref<Label> TitleLabel;
+  std::string UpgradeId;
+  Ref<UpgradesScreenScript> UpgradeScreen;
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+
+  void HearScreensFirstChoice(const Upgrade* upgrade, const std::string& buttonId);
+  void SetSelected(bool selected);
+  void CentreListOnMe();
+
+  Color _unselectedIconColor{0.36f, 0.36f, 0.36f, 1};
+  bool _isSelected = false;
+};
