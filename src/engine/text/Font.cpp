@@ -32,6 +32,10 @@ int Font::FaceFor(char32_t code) const {
   return -1;
 }
 
+void Font::ReadAllFaces() const {
+  for (int index = 0; index < std::ssize(_faces); ++index) Face(index);
+}
+
 const FontFace& Font::Face(int index) const {
   const Entry& entry = _faces[index];
   if (!entry.face) entry.face = Assets::Get<FontFace>(entry.path);

@@ -25,6 +25,9 @@ class Font : public std::enable_shared_from_this<Font> {
   // The index of the face that draws `code`, or -1 when none has it.
   int FaceFor(char32_t code) const;
   const FontFace& Face(int index) const;
+  // The faces after the first are read when a character first needs them; this reads them all now,
+  // for a stretch of the game that must not wait for the disk.
+  void ReadAllFaces() const;
   const FaceStyle& Style(int index) const { return _faces[index].style; }
 
  private:

@@ -93,8 +93,8 @@ class Helpers : public Component {
   // These four are emptied by whoever acts on them.
   std::string SCENE_TO_LOAD;
   std::string FORCE_SCREEN_LOAD;  // Opens once the main scene is back.
-  std::string _lastRequirement;   // The attribute for which the upgrades screen is wanted.
-  std::string _upgradeDeepLink;   // The upgrade that it is to show.
+  std::string lastRequirement;    // The attribute for which the upgrades screen is wanted.
+  std::string upgradeDeepLink;    // The upgrade that it is to show.
 
   bool ALLOW_UPGRADE_PROMPTS = true;
   bool ALLOW_BREEDING_PROMPTS = true;

@@ -1,6 +1,10 @@
 #include <string>
 
+#include "game/career/maps/CountryMap.h"
+#include "game/career/maps/MapMajorCity.h"
 #include "game/career/maps/MapScreenScript.h"
+#include "game/career/maps/MapScreenScrollScript.h"
+#include "game/career/maps/PageDotComponent.h"
 #include "game/data/Helpers.h"
 #include "game/data/career/Mission.h"
 #include "game/ui/ScreenManager.h"
@@ -38,6 +42,103 @@ TEST_F(ClassicMap, OpensOnTheHighestOpenTierAfterTheRaceSeason) {
   EXPECT_EQ(Regions().CUR_VIEWING_REGION, 3);
   EXPECT_EQ(map->EventHeaderLabel->Text(), "CIRCUIT RACE");
   EXPECT_TRUE(map->IsInputAllowed());
+}
+
+// A player past the tutorial with the first nine tiers open, on the eighth.
+class MapPages : public GameTest {
+ protected:
+  MapPages() {
+    startUp->Add<Helpers>();
+    Make(R"({ "UiRoot": {}, "ScreenManager": { "BACKGROUND": null, "GameRenderTexture": "View",
+      "MAINMENU_AUTOLOAD": false },
+      "children": {
+        "View": { "active": false, "Picture": {} },
+        "ScreenParent": { "tag": "ScreenParent", "Panel": {} },
+        "ScreenParentImmediate": { "tag": "ScreenParentImmediate", "Panel": {} },
+        "ScreenParentPopup": { "tag": "ScreenParentPopup", "Panel": {} } } })");
+    RunSeconds(0.5f);
+    Player().SetTotalMissions(3);
+    for (int tier = 2; tier <= 9; ++tier)
+      RegionDataManager::Instance->SetRegionLockStatus(tier, false);
+    RegionDataManager::Instance->CUR_REGION = 8;
+  }
+
+  // Pages turned faster than their elements slide in: what a page starts to slide in stops with
+  // it, so the barn never shows on the locked page, and what the next page slides in ends at its
+  // home. `slid` names a second element that slides in with every page.
+  template <class MapScript, class Slid>
+  void TurnPagesQuickly(std::string_view screen, Slid slid) {
+    ScreenManager::Instance->InitializeNewScreen(screen, ScreenTweens::NONE);
+    RunSeconds(3);
+    const Ref<MapScript> map = FindComponent<MapScript>();
+    ASSERT_TRUE(map && map->PageChanger && map->BarnButton) << screen;
+    const Ref<Object> barn = map->BarnButton;
+    const Ref<Object> other = slid(*map);
+    ASSERT_TRUE(other) << screen;
+    ASSERT_TRUE(barn->IsActiveInHierarchy()) << screen;
+    const Vec3 barnHome = barn->LocalPosition();
+    const Vec3 otherHome = other->LocalPosition();
+
+    map->PageChanger->IncrementPage();  // Tier 9: its barn waits to slide in.
+    RunSeconds(0.3f);
+    map->PageChanger->IncrementPage();  // Tier 10, locked.
+    RunSeconds(2);
+    EXPECT_EQ(RegionDataManager::Instance->CUR_VIEWING_REGION, 10) << screen;
+    EXPECT_FALSE(barn->IsActive()) << screen;
+
+    map->PageChanger->DecrementPage();
+    RunSeconds(0.3f);
+    map->PageChanger->DecrementPage();
+    RunSeconds(3);
+    EXPECT_EQ(RegionDataManager::Instance->CUR_VIEWING_REGION, 8) << screen;
+    EXPECT_TRUE(barn->IsActive()) << screen;
+    EXPECT_EQ(barn->LocalPosition(), barnHome) << screen;
+    EXPECT_EQ(other->LocalPosition(), otherHome) << screen;
+  }
+};
+
+TEST_F(MapPages, ANewPageStopsTheSlidesOfTheOneBeforeOnTheClassicMap) {
+  TurnPagesQuickly<MapScreenScript>("MapScreen", [](MapScreenScript& map) { return map.TrackBG; });
+}
+
+TEST_F(MapPages, ANewPageStopsTheSlidesOfTheOneBeforeOnTheScrollingMap) {
+  // The country map has no anchor to put it back.
+  TurnPagesQuickly<MapScreenScrollScript>("MapScreenScroll", [](MapScreenScrollScript& map) {
+    return map.Map ? Ref<Object>(&map.Map->GetObject()) : Ref<Object>();
+  });
+}
+
+// The hint at the stakes races, shown when the horse lacks an upgrade that the player cannot pay
+// for, leaves the cities of the first tier's country, its major race among them, in sight. Beside
+// the bubble of a lacking Speed it has no room below the country, and waits.
+TEST_F(MapPages, TheStakesHintLeavesTheCitiesInSight) {
+  RegionDataManager::Instance->CUR_REGION = 1;
+  Player().SetCash(0);
+  Mission& circuit = *RegionDataManager::Instance->GetCurAmateurMission(1);
+  for (const auto& [lacking, shown] :
+       {std::pair{&Mission::req_attr4, true}, std::pair{&Mission::req_attr1, false}}) {
+    circuit.req_attr1 = circuit.req_attr4 = 0;
+    circuit.*lacking = 500;
+    ScreenManager::Instance->InitializeNewScreen("MapScreenScroll", ScreenTweens::NONE);
+    RunSeconds(3);
+    const Ref<MapScreenScrollScript> map = FindComponent<MapScreenScrollScript>();
+    ASSERT_TRUE(map && map->Map && map->OnlineStakesPoppit);
+    ASSERT_EQ(map->OnlineStakesPoppit->IsActiveInHierarchy(), shown);
+    const Rect hint = map->OnlineStakesPoppit->Get<Widget>()->RectIn(map->GetObject());
+    int seen = 0;
+    for (const Ref<MapMajorCity>& city : map->Map->Cities) {
+      if (!shown || !city || !city->GetObject().IsActiveInHierarchy()) continue;
+      for (const Ref<Sprite>& part : {city->icon, city->NamePlate}) {
+        if (!part || !part->GetObject().IsActiveInHierarchy()) continue;
+        ++seen;
+        EXPECT_TRUE(hint.Intersection(part->RectIn(map->GetObject())).IsEmpty())
+            << city->GetObject().Name() << " " << part->GetObject().Name();
+      }
+    }
+    EXPECT_TRUE(!shown || seen > 0);
+    ScreenManager::Instance->InitializeNewScreen(Screens::SCREEN_MAINMENU, ScreenTweens::NONE);
+    RunSeconds(1);
+  }
 }
 
 TEST_F(ClassicMap, CrownsCountTheMajorsWon) {

@@ -253,6 +253,30 @@ TEST_F(RaceEntry, DeveloperSwitchesSetTheHorseAndSkipTheRace) {
   EXPECT_THAT(Shown(), IsEmpty());
 }
 
+// A skipped race stops the save's synchronisation, on the scrolling map and the season screen
+// alike, and the next entry that is not skipped resumes it.
+TEST_F(RaceEntry, ASkippedRaceStopsSyncingUntilTheNextEntry) {
+  int syncs = 0;
+  PersistentData::OnSynchronize.Subscribe(startUp, [&] { ++syncs; });
+  const auto savesAndSyncs = [&] {
+    syncs = 0;
+    PersistentData::SetDirty(true);
+    RunFrames(2);
+    device->RunUntilIdle();
+    return syncs > 0;
+  };
+  for (const auto& [name, rules] :
+       {std::pair{"map", Rules::ScrollingMap()}, {"season", Rules::RaceSeason()}}) {
+    Player().SetEnergy(5);
+    Setting(RaceEntryChecks::SkipGameplaySetting, 1);
+    EXPECT_EQ(Checks(rules).Run(mission, {}), Outcome::Skipped) << name;
+    EXPECT_FALSE(savesAndSyncs()) << name;
+    Setting(RaceEntryChecks::SkipGameplaySetting, 0);
+    EXPECT_EQ(Checks(rules).Run(mission, {}), Outcome::Launch) << name;
+    EXPECT_TRUE(savesAndSyncs()) << name;
+  }
+}
+
 // The payment takes the race's own energy and locks the input, which the change to the loading
 // screen gives back.
 TEST_F(RaceEntry, PaysAndLaunches) {

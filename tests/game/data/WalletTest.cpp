@@ -4,6 +4,8 @@
 #include "game/data/player/ResourceManager.h"
 #include "game/data/player/UserHorseManager.h"
 #include "game/data/static/MysteryBox.h"
+#include "game/economy/ads/AdManager.h"
+#include "game/foundation/localisation/iLoc.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/Tap.h"
 
@@ -23,8 +25,6 @@ class WalletTest : public GameTest {
   WalletTest() {
     Scenes::Load("UI");
     RunFrames(2);
-    ResourceManager::OnShopRequested.Subscribe(
-        &wallet, [this](auto currency) { heard.push_back("shop " + std::string(currency)); });
   }
 
   // What the player reads once a popup has had time to open or to close.
@@ -177,24 +177,28 @@ TEST_F(WalletTest, WhoeverIsShortIsShownTheWayToThatCurrencysShop) {
        {std::pair{"cash", "Not enough cash"}, {"premium", "Not enough horseshoes"}}) {
     Check(currency, 11, /*confirms=*/true);
     EXPECT_THAT(Shown(), Contains(title));
+    // "GO TO SHOP" asks the store for that shelf; this build's store has nothing to sell.
     EXPECT_TRUE(Tap("ButtonOne"));
-    RunSeconds(0.4f);
+    EXPECT_THAT(Shown(), IsEmpty());
   }
-  EXPECT_THAT(heard, ElementsAre("no", "no", "shop cash", "no", "shop premium"));
+  EXPECT_THAT(heard, ElementsAre("no", "no", "no"));
 }
 
 TEST_F(WalletTest, AVideoEarnsAHorseshoeOnceItHasBeenWatched) {
-  OwnedAction onWatched;
-  ResourceManager::OnVideoRequested.Subscribe(
-      &wallet, [&](auto&, auto, const OwnedAction& action) { onWatched = action; });
+  const auto& ads = Make(R"({"AdManager": {}})")->Get<AdManager>();
+  RunFrames(1);
   Player().SetPremium(0);
   wallet.CreateInsufficientHorseshoesPopup("upgradeNeedHorseshoes",
                                            "upgradeNeedHorseshoesForDailyBonus");
   RunSeconds(0.4f);
   EXPECT_TRUE(Tap("ButtonTwo"));
+  EXPECT_THAT(Shown(), Contains(iLoc::T("popupTooManyAds").ToString()));
   EXPECT_EQ(Player().premium(), 0);
-  onWatched();
+  ads->RewardedVideoAdCompleted(false);
+  EXPECT_EQ(Player().premium(), 0);
+  ads->RewardedVideoAdCompleted(true);
   EXPECT_EQ(Player().premium(), 1);
+  EXPECT_THAT(Shown(), Contains(HasSubstr(iLoc::T("SUCCESS").ToString())));
 }
 
 }  // namespace

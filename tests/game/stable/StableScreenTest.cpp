@@ -107,10 +107,11 @@ TEST_F(StableScreen, ShowsAGrownHorsesRecordAndAFoalsBreed) {
   EXPECT_EQ(Shown(screen.FastestFullLabel), T("statFastestFull") + ": " + T("TBD"));
   EXPECT_FALSE(IsShown("LockPanel"));
 
-  Open(3);
-  EXPECT_EQ(Shown(screen.CurHorseLabel), HorseOf(3).name() + " (" + T("FOAL") + ")");
-  EXPECT_EQ(Shown(screen.CurTierLabel), "Tier 3 " + T("premium"));
-  EXPECT_EQ(Shown(screen.TotalRacesLabel), "");
+  Open(3);  // A screen of its own.
+  const auto& reopened = *Screen();
+  EXPECT_EQ(Shown(reopened.CurHorseLabel), HorseOf(3).name() + " (" + T("FOAL") + ")");
+  EXPECT_EQ(Shown(reopened.CurTierLabel), "Tier 3 " + T("premium"));
+  EXPECT_EQ(Shown(reopened.TotalRacesLabel), "");
   EXPECT_TRUE(IsShown("LockPanel"));
 }
 

@@ -75,14 +75,14 @@ TEST_F(UpgradesScreen, OpensOnTheLinkedCategoryOrTheOneThatHelpsTheRequirement) 
       {"Blinkers", "", 1, "1", ""},
   };
   for (const Case& test : cases) {
-    Shared()._upgradeDeepLink = test.link;
-    Shared()._lastRequirement = test.requirement;
+    Shared().upgradeDeepLink = test.link;
+    Shared().lastRequirement = test.requirement;
     BoughtUpTo("1", test.harnessLevel);
     Open();
     EXPECT_EQ(Screen()->SelectedCategory(), test.category) << test.link << test.requirement;
     EXPECT_EQ(Title(), test.title) << test.link << test.requirement;
-    EXPECT_EQ(Shared()._upgradeDeepLink, "");
-    EXPECT_EQ(Shared()._lastRequirement, "");
+    EXPECT_EQ(Shared().upgradeDeepLink, "");
+    EXPECT_EQ(Shared().lastRequirement, "");
     Leave();
   }
 }
@@ -229,6 +229,34 @@ TEST_F(UpgradesScreen, ASpeedUpAskedBeforeADeliveryArrivedBuysNothingAfterIt) {
     }
     Player().SetPremium(100);
   }
+}
+
+// A delivery of another category arrives while the bridle is on screen: closing its notice leaves
+// the buttons buying the bridle, not the delivered harness's next level.
+TEST_F(UpgradesScreen, ADeliveryOfAnotherCategoryLeavesTheButtonsOnTheOneOnScreen) {
+  UpgradeManager::Instance->ChangeTimeOnTimedUpgrade(1, 1, 3, 10);
+  BoughtUpTo("1", 3);
+  TimedUpgradeManager::Instance->BeginUpgrade(Level("1", 3));
+  Open();
+  ASSERT_TRUE(Tap("Upgrade02"));
+  RunSeconds(0.5f);
+  const std::string bridle = Title();
+
+  Skip(11min);
+  RunSeconds(0.5f);
+  EXPECT_EQ(PopupTitle(), "Completed");
+  AnswerPopup("CloseButton");
+  EXPECT_EQ(NextLevel("1"), 4);
+  EXPECT_EQ(Title(), bridle);
+  EXPECT_EQ(Screen()->SelectedCategory(), "2");
+
+  ASSERT_TRUE(Tap("CashButton"));
+  RunSeconds(0.5f);
+  EXPECT_EQ(PopupTitle(), "");  // Not the harness's question of a delivery time.
+  Answer("ButtonOne");
+  EXPECT_EQ(NextLevel("2"), 2);
+  EXPECT_EQ(NextLevel("1"), 4);
+  EXPECT_FALSE(UpgradeManager::IsUpgradeInProgress(1, "1"));
 }
 
 TEST_F(UpgradesScreen, ABusyHorseTakesNoChampionshipOrderAndOneAtATimeNoOtherOrder) {

@@ -1,5 +1,7 @@
 #include "game/career/maps/CareerMapScreen.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +18,7 @@
 #include "game/data/player/UserHorseManager.h"
 #include "game/data/static/Upgrade.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/core/NumberFormat.h"
 #include "game/foundation/core/UIUtils.h"
 #include "game/stable/appearance/CountryColorSelector.h"
 #include "game/stable/upgrades/UpgradeManager.h"
@@ -154,7 +157,7 @@ std::optional<size_t> CareerMapScreen::PointUpgradesAtLackingRequirement(const M
       if (!upgrade) {
         upgrade = UpgradeManager::Instance->GetAnyAvailableUpgradeForAttribute(attribute);
       }
-      if (upgrade) Helpers::instance->_upgradeDeepLink = upgrade->name;
+      if (upgrade) Helpers::instance->upgradeDeepLink = upgrade->name;
     }
     return i;
   }
@@ -162,6 +165,37 @@ std::optional<size_t> CareerMapScreen::PointUpgradesAtLackingRequirement(const M
 }
 
 // The requirements bubble
+
+void CareerMapScreen::CheckForRequirementsPopup() {
+  HideRequirementsPopup();
+  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+  const std::shared_ptr<Horse> horse = UserHorseManager::GetActiveHorse();
+  if (!mission || !horse) return;
+  if (mission->type == RaceType::RACE_CHAMPIONSHIP && IsCurrentChampionshipLocked()) return;
+  const std::array<Ref<ReqIconScript>, 4> icons = {ReqIcon01, ReqIcon02, ReqIcon03, ReqIcon04};
+  if (const std::optional<size_t> lacking = PointUpgradesAtLackingRequirement(*mission)) {
+    ShowRequirementsPopup(icons[*lacking]);
+  }
+}
+
+CareerMapScreen::RequirementState CareerMapScreen::SetIconStatus(ReqIconScript& icon,
+                                                                 float userAttr, float reqAttr,
+                                                                 std::string_view attrName,
+                                                                 bool showsTarget) {
+  const std::string value = userAttr > 0 ? NumberFormat::Format(userAttr, "#") : "0";
+  icon.SetData(value, attrName, showsTarget ? NumberFormat::Format(reqAttr, "#") : "");
+  if (reqAttr <= userAttr) {
+    icon.SetNormal();
+    return RequirementState::Met;
+  }
+  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+  if (mission && mission->lockedreqs) {
+    icon.SetRequired();
+    return RequirementState::Required;
+  }
+  icon.SetRecommended();
+  return RequirementState::Advised;
+}
 
 void CareerMapScreen::HideRequirementsPopup() {
   if (!GetObject().IsActiveInHierarchy() || !RequirementsPopup) return;
@@ -171,7 +205,7 @@ void CareerMapScreen::HideRequirementsPopup() {
 
 void CareerMapScreen::OnRequirementIconClicked(std::string_view attribute,
                                                const Ref<ReqIconScript>& icon) {
-  if (Helpers::instance) Helpers::instance->_lastRequirement = attribute;
+  if (Helpers::instance) Helpers::instance->lastRequirement = attribute;
   ShowRequirementsPopup(icon);
 }
 
@@ -185,6 +219,28 @@ void CareerMapScreen::OnFinishIconClicked() { OnRequirementIconClicked(Helpers::
 void CareerMapScreen::SetArrowsAlpha(float alpha) {
   CareerMap::SetAlpha(LeftPagingArrow, alpha);
   CareerMap::SetAlpha(RightPagingArrow, alpha);
+}
+
+// The page's slide-ins
+
+void CareerMapScreen::StartPageSlide(const Ref<Object>& element, Routine slide) {
+  if (element && !element->Get<Anchor>()) {
+    const auto known = std::ranges::find_if(
+        _slideHomes, [&](const auto& home) { return home.first.Get() == element.Get(); });
+    if (known == _slideHomes.end()) _slideHomes.emplace_back(element, element->LocalPosition());
+  }
+  std::erase_if(_pageSlides, [](const RoutineHandle& each) { return !each.IsRunning(); });
+  _pageSlides.push_back(StartRoutine(std::move(slide)));
+}
+
+void CareerMapScreen::StopPageSlides() {
+  for (const RoutineHandle& slide : _pageSlides) slide.Stop();
+  _pageSlides.clear();
+  for (const auto& [element, home] : _slideHomes) {
+    if (!element) continue;
+    Tweens::Kill(element);
+    element->SetLocalPosition(home);
+  }
 }
 
 // Dragging

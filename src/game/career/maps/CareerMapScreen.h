@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/Engine.h"
 #include "game/career/maps/MapPagePrompts.h"
@@ -80,6 +82,15 @@ class CareerMapScreen : public Component {
   virtual Ref<Object> DefaultPlayButton() const { return {}; }
   // Opens the requirements bubble at the icon.
   virtual void ShowRequirementsPopup(const Ref<ReqIconScript>& icon) = 0;
+  // When the race panel has settled: the bubble at the first requirement, from Finish back to
+  // Speed, that the active horse lacks.
+  void CheckForRequirementsPopup();
+
+  enum class RequirementState { Met, Advised, Required };
+  // The horse's value against the requirement: the value, the name unless it is empty, the target
+  // when the screen shows one, and the state, which it answers.
+  static RequirementState SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr,
+                                        std::string_view attrName, bool showsTarget);
   void HideRequirementsPopup();
   void OnRequirementIconClicked(std::string_view attribute, const Ref<ReqIconScript>& icon);
   void SetArrowsAlpha(float alpha);
@@ -99,11 +110,22 @@ class CareerMapScreen : public Component {
   bool IsCurrentChampionshipLocked() const;
   std::shared_ptr<Horse> ViewedTierHorse() const;
 
+  // Runs the slide-in of an element of the page. A new page stops them all (StopPageSlides), so
+  // that nothing of the page before moves or appears on it.
+  void StartPageSlide(const Ref<Object>& element, Routine slide);
+  // Stops the slide-ins of the page before and puts the elements they moved back at home.
+  void StopPageSlides();
+
   RaceEntryChecks _entry{RaceEntryChecks::Rules::ScrollingMap(), {}};
   MapPagePrompts _prompts{{}, {}};
   bool _allowInput = false;
   bool _isDragging = false;
   Vec3 _origTouchPos{0};
+
+ private:
+  std::vector<RoutineHandle> _pageSlides;
+  // Where the slid elements without an anchor rest, taken before their first slide.
+  std::vector<std::pair<Ref<Object>, Vec3>> _slideHomes;
 };
 
 // Small pieces of both maps' pages.

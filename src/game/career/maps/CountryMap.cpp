@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -240,19 +241,25 @@ void CountryMap::PlaceNamePlates() {
   const auto area = [](const Rect& rect) {
     return rect.IsEmpty() ? 0.f : rect.Size().x * rect.Size().y;
   };
-  // In order of preference: under the city, over it, beside it, at its corners, and further off.
+  // Places round the city, the nearest first and, as near, under it before over it.
   const auto candidates = [](const Plate& plate) {
     const float below = MarkerSize / 2 + Gap + plate.size.y / 2;
     const float beside = MarkerSize / 2 + Gap + plate.size.x / 2;
-    const float corner = MarkerSize / 4 + plate.size.x / 2;
-    const float further = below + plate.size.y + Gap;
-    return std::array{Vec2(0, -below),       Vec2(0, below),         Vec2(beside, 0),
-                      Vec2(-beside, 0),      Vec2(corner, -below),   Vec2(-corner, -below),
-                      Vec2(corner, below),   Vec2(-corner, below),   Vec2(0, -further),
-                      Vec2(0, further),      Vec2(corner, -further), Vec2(-corner, -further),
-                      Vec2(corner, further), Vec2(-corner, further)};
+    std::vector<Vec2> offsets;
+    for (const float dy : {-below, below, 0.f, -below - plate.size.y / 2, below + plate.size.y / 2,
+                           -below - plate.size.y - Gap, below + plate.size.y + Gap}) {
+      for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 1.f, 1.25f}) {
+        offsets.push_back({share * beside, dy});
+        if (share > 0) offsets.push_back({-share * beside, dy});
+      }
+    }
+    std::ranges::stable_sort(offsets, [](Vec2 a, Vec2 b) {
+      const float da = glm::length(a), db = glm::length(b);
+      return da != db ? da < db : a.y < b.y;
+    });
+    return offsets;
   };
-  for (Plate& plate : plates) plate.offset = candidates(plate)[0];
+  for (Plate& plate : plates) plate.offset = {0, -(MarkerSize / 2 + Gap + plate.size.y / 2)};
   for (int round = 0; round < Rounds; ++round) {
     bool moved = false;
     for (size_t i = 0; i < plates.size(); ++i) {
@@ -261,8 +268,6 @@ void CountryMap::PlaceNamePlates() {
         const Rect box = Rect::Around(plate.at + offset, plate.size);
         float covered = 0;
         for (const Rect& other : fixed) {
-          // The plate lies beside its own marker, never on it.
-          if (other == Rect::Around(plate.at, Vec2(MarkerSize))) continue;
           covered += area(box.Intersection(other));
         }
         for (size_t j = 0; j < plates.size(); ++j) {

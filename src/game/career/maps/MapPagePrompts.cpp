@@ -136,7 +136,7 @@ void MapPagePrompts::CheckForAvailableUpgrades(const std::shared_ptr<Horse>& tie
 
 void MapPagePrompts::PromptToBuyUpgrade(const std::string& upgradeName) {
   if (upgradeName.empty()) return;
-  Helpers::instance->_upgradeDeepLink = upgradeName;
+  Helpers::instance->upgradeDeepLink = upgradeName;
   ScreenManager::Instance->CreateFTUEPopup(LocalizationKey("UPGRADE NOW"), _hintBody(upgradeName),
                                            PopupButton("GO NOW", _screen, "OnGoToUpgrade"), true);
 }

@@ -191,6 +191,7 @@ void MapScreenScript::ScreenInit(bool skipAnimation) {
     return;
   }
 
+  StopPageSlides();
   ResetElement(EventInfoPane);
   Manager().SetBackgroundVisibility(true, Background::NORMAL);
   Manager().ResetLastScreen(Screens::SCREEN_MAINMENU);
@@ -233,7 +234,7 @@ void MapScreenScript::SlideIn(const Ref<Object>& element, float delay) {
   if (!element) return;
   ResetElement(element);
   element->SetActive(false);
-  StartRoutine(Manager().CustomTransitionRightFromLeft(element, delay));
+  StartPageSlide(element, Manager().CustomTransitionRightFromLeft(element, delay));
 }
 
 void MapScreenScript::SlideButtonsIn(bool isLocked) {
@@ -508,7 +509,7 @@ void MapScreenScript::UpdateReqIcons() {
     const auto has = Attributes(*horse);
     const auto required = Requirements(*mission);
     for (size_t i = 0; i < icons.size(); ++i) {
-      if (icons[i]) SetIconStatus(*icons[i], has[i], required[i], "");
+      if (icons[i]) SetIconStatus(*icons[i], has[i], required[i], "", /*showsTarget=*/false);
     }
   }
 
@@ -534,36 +535,6 @@ void MapScreenScript::UpdateReqIcons() {
     if (HorseIcon) HorseIcon->SetLockedHorse();
   }
 }
-
-void MapScreenScript::SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr,
-                                    std::string_view attrName) {
-  const std::string value = userAttr > 0 ? NumberFormat::Format(userAttr, "#") : "0";
-  icon.SetData(value, attrName, "");
-  if (reqAttr > userAttr) {
-    const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
-    if (mission && mission->lockedreqs) {
-      icon.SetRequired();
-    } else {
-      icon.SetRecommended();
-    }
-  } else {
-    icon.SetNormal();
-  }
-}
-
-// The bubble at the first requirement, from Finish back to Speed, that the active horse lacks.
-void MapScreenScript::CheckForRequirementsPopup() {
-  HideRequirementsPopup();
-  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
-  const std::shared_ptr<Horse> horse = UserHorseManager::GetActiveHorse();
-  if (!mission || !horse) return;
-  if (mission->type == RaceType::RACE_CHAMPIONSHIP && IsCurrentChampionshipLocked()) return;
-  const std::array<Ref<ReqIconScript>, 4> icons = {ReqIcon01, ReqIcon02, ReqIcon03, ReqIcon04};
-  if (const std::optional<size_t> lacking = PointUpgradesAtLackingRequirement(*mission)) {
-    ShowRequirementsPopup(icons[*lacking]);
-  }
-}
-
 LocalizedString MapScreenScript::GetRequirementText(const Object& icon, const Mission& mission) {
   const RequirementIcon* which = FindRequirementIcon(icon.Name());
   if (!which) return {};
@@ -611,8 +582,10 @@ void MapScreenScript::SetUpBoxes(const Ref<ReqIconScript>& icon) {
       boxGlyph->SetColor(glyph->GetColor());
     }
   }
-  if (MyHorseReqIcon) SetIconStatus(*MyHorseReqIcon, value, requirement, name);
-  if (RequirementReqIcon) SetIconStatus(*RequirementReqIcon, requirement, requirement, name);
+  if (MyHorseReqIcon) SetIconStatus(*MyHorseReqIcon, value, requirement, name, false);
+  if (RequirementReqIcon) {
+    SetIconStatus(*RequirementReqIcon, requirement, requirement, name, false);
+  }
   SetActive(Check, value >= requirement);
 }
 void MapScreenScript::OnBackgroundClicked() { HideRequirementsPopup(); }

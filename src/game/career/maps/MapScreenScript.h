@@ -115,8 +115,6 @@ class MapScreenScript : public CareerMapScreen {
   void SetEventIconFor(const Mission& mission, bool isLocked);
   void SetReward(const Mission& mission, bool isLocked);
   void UpdateReqIcons();
-  void SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr, std::string_view attrName);
-  void CheckForRequirementsPopup();
   void ShowRequirementsPopup(const Ref<ReqIconScript>& icon) override;
   void SetUpBoxes(const Ref<ReqIconScript>& icon);
 

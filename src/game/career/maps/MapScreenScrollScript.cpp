@@ -160,6 +160,7 @@ void MapScreenScrollScript::ScreenInit(bool skipAnimation) {
     return;
   }
 
+  StopPageSlides();
   ResetElement(EventInfoPane);
   Manager().SetBackgroundVisibility(true, Background::NORMAL);
   Manager().ResetLastScreen(Screens::SCREEN_MAINMENU);
@@ -208,8 +209,8 @@ void MapScreenScrollScript::SlideIn(const Ref<Object>& element, float delay, boo
   if (!element) return;
   ResetElement(element);
   element->SetActive(false);
-  StartRoutine(fromRight ? Manager().CustomTransitionLeftFromRight(element, delay)
-                         : Manager().CustomTransitionRightFromLeft(element, delay));
+  StartPageSlide(element, fromRight ? Manager().CustomTransitionLeftFromRight(element, delay)
+                                    : Manager().CustomTransitionRightFromLeft(element, delay));
 }
 
 void MapScreenScrollScript::SlideButtonsIn(bool isLocked) {
@@ -525,7 +526,15 @@ void MapScreenScrollScript::UpdateReqIcons() {
     const auto has = Attributes(*horse);
     const auto required = Requirements(*mission);
     for (size_t i = 0; i < icons.size(); ++i) {
-      if (icons[i]) SetIconStatus(*icons[i], has[i], required[i], "");
+      if (!icons[i]) continue;
+      const RequirementState state =
+          SetIconStatus(*icons[i], has[i], required[i], "", /*showsTarget=*/true);
+      if (state == RequirementState::Required) {
+        _eventUpgradeMaxState = UpgradeState::REQUIRED;
+      } else if (state == RequirementState::Advised &&
+                 _eventUpgradeMaxState == UpgradeState::NORMAL) {
+        _eventUpgradeMaxState = UpgradeState::RECCOMENDED;
+      }
     }
   }
 
@@ -560,42 +569,6 @@ void MapScreenScrollScript::UpdateReqIcons() {
     }
   }
 }
-
-void MapScreenScrollScript::SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr,
-                                          std::string_view attrName) {
-  const std::string target = NumberFormat::Format(reqAttr, "#");
-  const std::string value = userAttr > 0 ? NumberFormat::Format(userAttr, "#") : "0";
-  icon.GetObject().SetActive(true);
-  icon.SetData(value, attrName, target);
-  if (reqAttr > userAttr) {
-    const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
-    if (mission && mission->lockedreqs) {
-      icon.SetRequired();
-      _eventUpgradeMaxState = UpgradeState::REQUIRED;
-    } else {
-      icon.SetRecommended();
-      if (_eventUpgradeMaxState == UpgradeState::NORMAL) {
-        _eventUpgradeMaxState = UpgradeState::RECCOMENDED;
-      }
-    }
-  } else {
-    icon.SetNormal();
-  }
-}
-
-// The bubble at the first requirement, from Finish back to Speed, that the active horse lacks.
-void MapScreenScrollScript::CheckForRequirementsPopup() {
-  HideRequirementsPopup();
-  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
-  const std::shared_ptr<Horse> horse = UserHorseManager::GetActiveHorse();
-  if (!mission || !horse) return;
-  if (mission->type == RaceType::RACE_CHAMPIONSHIP && IsCurrentChampionshipLocked()) return;
-  const std::array<Ref<ReqIconScript>, 4> icons = {ReqIcon01, ReqIcon02, ReqIcon03, ReqIcon04};
-  if (const std::optional<size_t> lacking = PointUpgradesAtLackingRequirement(*mission)) {
-    ShowRequirementsPopup(icons[*lacking]);
-  }
-}
-
 void MapScreenScrollScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon) {
   if (!RequirementsPopup) return;
   RequirementsPopup->SetLocalScale(1);
@@ -614,8 +587,8 @@ void MapScreenScrollScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon
 }
 
 // The stakes hint and the requirements bubble can both be open. The bubble moves right of the hint
-// as long as its tip still meets the icon; otherwise the hint rises clear of it, its tip as low as
-// it can be, on the stakes button.
+// as long as its tip still meets the icon. Otherwise the hint gives way: risen, it would lie on the
+// country and hide its cities, the major race's pin among them, so it waits for the next page.
 void MapScreenScrollScript::KeepStakesHintClearOfRequirements() {
   if (!OnlineStakesPoppit || !OnlineStakesPoppit->IsActiveInHierarchy()) return;
   const Ref<Widget> hint = OnlineStakesPoppit->Get<Widget>();
@@ -631,14 +604,7 @@ void MapScreenScrollScript::KeepStakesHintClearOfRequirements() {
     RequirementsPopup->SetLocalPosition({at.x + shift, at.y, at.z});
     return;
   }
-  const float lift = popupRect.max.y - hintRect.min.y + BubbleGap;
-  const Vec3 at = OnlineStakesPoppit->LocalPosition();
-  OnlineStakesPoppit->SetLocalPosition({at.x, at.y + lift, at.z});
-  if (const Ref<Object> tip = OnlineStakesPoppit->Find("Tip")) {
-    const float lowest = -(hint->Height() / 2 - BubbleTipInset);
-    const Vec3 tipAt = tip->LocalPosition();
-    tip->SetLocalPosition({tipAt.x, std::max(tipAt.y - lift, lowest), tipAt.z});
-  }
+  SetActive(OnlineStakesPoppit, false);
 }
 LocalizedString MapScreenScrollScript::UpgradeHintBody(const std::string& upgradeName) {
   return iLoc::T("upgradeAvailablePrompt", {"upgrade", iLoc::T(upgradeName)});

@@ -127,10 +127,11 @@ class MapScreenScrollScript : public CareerMapScreen {
   void OnEventInfoPaneArrived();
   void SetReward(const Mission& mission, bool isLocked, bool isChampionshipLocked);
   void UpdateReqIcons();
-  void SetIconStatus(ReqIconScript& icon, float userAttr, float reqAttr, std::string_view attrName);
-  void CheckForRequirementsPopup();
   void ShowRequirementsPopup(const Ref<ReqIconScript>& icon) override;
   void KeepStakesHintClearOfRequirements();
+  // The hint's rectangle, in the screen's space, raised by `lift`, would lie over a city of the
+  // map.
+  bool LiftedHintCoversACity(Rect hint, float lift) const;
 
   Ref<Object> DefaultPlayButton() const override { return PlayButton; }
 

@@ -86,7 +86,7 @@ RaceEntryChecks::Rules RaceEntryChecks::Rules::ClassicMap() {
 }
 
 RaceEntryChecks::Rules RaceEntryChecks::Rules::RaceSeason() {
-  return {.switchesSyncing = false,
+  return {.switchesSyncing = true,
           .checksPage = false,
           .checksUpgradeLevel = false,
           .purchaseLocation = "live-event-screen-script"};
@@ -277,8 +277,8 @@ void RaceEntryChecks::PromptToShowTrainingForFoal() const {
 
 // The popups' buttons
 
-void RaceEntryChecks::OnRefillEnergy() const {
-  EnergyRefillPurchaseHelper(_rules.purchaseLocation, {}, {}).PurchaseEnergyRefill();
+void RaceEntryChecks::OnRefillEnergy(const std::function<void()>& onDone) const {
+  EnergyRefillPurchaseHelper(_rules.purchaseLocation, onDone, onDone).PurchaseEnergyRefill();
 }
 
 void RaceEntryChecks::OnBreedPreviousTierClicked() {

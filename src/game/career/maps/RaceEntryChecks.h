@@ -95,8 +95,9 @@ class RaceEntryChecks {
   void PromptToShowBreedingForUnbornFoal() const;
   void PromptToShowTrainingForFoal() const;
 
-  // The popups' buttons, for the screens' handlers of the same names.
-  void OnRefillEnergy() const;
+  // The popups' buttons, for the screens' handlers of the same names. `onDone`, when given, is
+  // called once the refill is bought or has failed.
+  void OnRefillEnergy(const std::function<void()>& onDone = {}) const;
   // The breeding screen for the viewed tier, making the tier before current when only its horse is
   // grown. Logs and stays otherwise.
   static void OnBreedPreviousTierClicked();

@@ -53,10 +53,6 @@ class ResourceManager : public WDBehaviour {
 
   // After every change of cash, horseshoes, tokens or energy; the HUD refreshes on it.
   static inline Signal<> OnBalancesChanged;
-  // A player who is short of something has asked for that currency's shop.
-  static inline Signal<Text> OnShopRequested;
-  // Or for a video: what it earns, its placement, and what to call when it has been watched.
-  static inline Signal<const ResourceList&, Text, const OwnedAction&> OnVideoRequested;
 
   static void Describe(Schema<ResourceManager>& schema);
 

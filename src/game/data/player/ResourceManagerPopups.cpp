@@ -2,6 +2,8 @@
 #include "engine/scene/Schema.h"
 #include "game/data/player/ResourceManager.h"
 #include "game/data/player/UserDataManager.h"
+#include "game/economy/ads/AdManager.h"
+#include "game/economy/store/WDStoreItemTag.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -24,8 +26,8 @@ void OfferShop(const LocalizationKey& titleKey, const LocalizationKey& bodyKey,
                                        PopupButton("GO TO SHOP", wallet, handler), otherWay);
 }
 
-void GoToShop(std::string_view currency) {
-  ResourceManager::OnShopRequested.Raise(currency);
+void GoToShop(WDStoreItemTag shelf) {
+  if (ScreenManager::Instance) ScreenManager::Instance->ShowIapScreen(shelf);
   if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
 }
 
@@ -82,16 +84,22 @@ void ResourceManager::CreateInsufficientCashPopup(const LocalizationKey& titleKe
 // One check pays for one purchase, however many confirmations stand open.
 void ResourceManager::OnCheckSuccess() { std::exchange(_onCheckSuccess, {})(); }
 
-void ResourceManager::ResourceManagerGoToCashShop() { GoToShop(Currency::Cash); }
+void ResourceManager::ResourceManagerGoToCashShop() { GoToShop(WDStoreItemTag::cash); }
 
-void ResourceManager::ResourceManagerGoToPremiumShop() { GoToShop(Currency::Premium); }
+void ResourceManager::ResourceManagerGoToPremiumShop() { GoToShop(WDStoreItemTag::premium); }
 
 void ResourceManager::WatchToEarn() {
   constexpr Text Location = "insufficient_popup";
+  if (!AdManager::Instance) return;
   const ResourceList rewards{
       {{ResourceType::Hard, std::string(Currency::Premium), HorseshoesPerVideo}}};
-  OnVideoRequested.Raise(rewards, Location, OwnedAction{this, [this, Location] {
-                                                          AddPremium(HorseshoesPerVideo,
-                                                                     Category::ADS, Location);
-                                                        }});
+  AdManager::Instance->ShowVideoAd(
+      [wallet = Ref<ResourceManager>(this), Location](bool isWatched) {
+        if (!isWatched || !wallet) return;
+        if (ScreenManager::Instance) {
+          ScreenManager::Instance->CreateRewardPopup(0, HorseshoesPerVideo, "SUCCESS");
+        }
+        wallet->AddPremium(HorseshoesPerVideo, Category::ADS, Location);
+      },
+      rewards, std::string(Location));
 }

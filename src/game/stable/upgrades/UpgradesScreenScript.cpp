@@ -157,9 +157,9 @@ void UpgradesScreenScript::FlipToBestPurchase() {
   Helpers* helpers = Helpers::instance.Get();
   if (!helpers) return UpgradeSelect(std::string(FirstCategory));
 
-  if (!helpers->_upgradeDeepLink.empty()) {
-    const std::string link = std::exchange(helpers->_upgradeDeepLink, {});
-    helpers->_lastRequirement.clear();
+  if (!helpers->upgradeDeepLink.empty()) {
+    const std::string link = std::exchange(helpers->upgradeDeepLink, {});
+    helpers->lastRequirement.clear();
     if (const Category* found =
             FindCategory([&](const Category& each) { return each.name == link; })) {
       UpgradeSelect(std::string(found->key));
@@ -167,7 +167,7 @@ void UpgradesScreenScript::FlipToBestPurchase() {
     return;
   }
 
-  const std::string requirement = std::exchange(helpers->_lastRequirement, {});
+  const std::string requirement = std::exchange(helpers->lastRequirement, {});
   std::string choice(FirstCategory);
   const auto byRequirement = std::ranges::find(CategoryForRequirement, requirement,
                                                [](const auto& entry) { return entry.first; });
@@ -522,11 +522,15 @@ void UpgradesScreenScript::TrySpeedUpPurchase(
 
 // A delivery that arrives while the screen is open
 
+// The buttons on screen stay with the category on screen: only "EQUIP NOW!" goes to the delivered
+// one, and the countdown stops only when it is the delivery's own.
 void UpgradesScreenScript::OnTimedUpgradeFinished(int tier, const std::string& category) {
-  _lastCategoryClicked = category;
-  StopCountdown();
-  SpeedupStatus->SetText(iLoc::T("DELIVERED!"));
-  WaitLength->SetText(UITimeFormatter::GetString(0.0));
+  _deliveredCategory = category;
+  if (tier == CurrentRegion() && category == _lastCategoryClicked) {
+    StopCountdown();
+    SpeedupStatus->SetText(iLoc::T("DELIVERED!"));
+    WaitLength->SetText(UITimeFormatter::GetString(0.0));
+  }
   const Upgrade* next = UpgradeManager::Instance->GetNextUpgrade(tier, category);
   const std::string name = next ? next->name : "Upgrade";
   ScreenManager::Instance->CreatePopup(
@@ -537,10 +541,10 @@ void UpgradesScreenScript::OnTimedUpgradeFinished(int tier, const std::string& c
 
 // Selects the delivered category as a tap on its button would, so that the button shows it.
 void UpgradesScreenScript::GoToFinishedTimedUpgrade() {
-  const auto buttonId = GetButtonIdFromCategory(_lastCategoryClicked);
+  const auto buttonId = GetButtonIdFromCategory(_deliveredCategory);
   const Ref<Object> found = buttonId ? GetObject().FindBelow(*buttonId) : nullptr;
   if (const Ref<UpgradeButton> button = found ? found->Get<UpgradeButton>() : nullptr) {
     return button->OnUpgradeSelected();
   }
-  UpgradeSelect({});
+  UpgradeSelect(_deliveredCategory);
 }

@@ -117,6 +117,8 @@ class UpgradesScreenScript : public WDScreenBase {
   std::string _lastCategoryClicked = "1";
   // The category that the open question is about, whatever is selected meanwhile.
   std::string _askedCategory = "1";
+  // The category of the last delivery that arrived while the screen was open.
+  std::string _deliveredCategory = "1";
   TimeSpan _countdownSpan;
   Wendrel::Utils::DateTime _upgradeFinishTime;
   bool _shouldShowCountdown = false;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Panel.h"
 #include "game/career/season/TimedSeasonManager.h"
 #include "game/data/Helpers.h"
@@ -24,6 +26,16 @@
 #include "platform/Platform.h"
 
 namespace {
+
+// Nothing is read from disk between the gate and the line: the race's HUD is read here, and so are
+// the fonts' later faces, which are otherwise read when a character first needs them.
+void ReadWhatTheRaceShows() {
+  WDCore::AssetLoader::Load<Object>("Prefabs/" + std::string(Screens::SCREEN_GAMEPLAYHUD));
+  for (const std::string& file : Assets::ListFiles("Fonts")) {
+    if (!file.ends_with(".json")) continue;
+    if (const auto font = Assets::Load<Font>(file.substr(0, file.size() - 5))) font->ReadAllFaces();
+  }
+}
 
 Wendrel::Logger logger("LoadingScreenScript");
 
@@ -127,6 +139,7 @@ Routine LoadingScreenScript::Load() {
     co_await LoadAsync(std::string(WinnersCircleSceneName), LoadMode::Single);
   }
   co_await LoadAsync(target, loadMode);
+  if (helpers.IsInRace) ReadWhatTheRaceShows();
   const double tookMilliseconds = (Time::RealNow() - startedAt) * 1000;
   co_await Seconds(MinimumDisplayTime(tookMilliseconds));
 
