@@ -18,6 +18,7 @@
 #include "game/foundation/localisation/iLoc.h"
 #include "game/race/flow/InGameFlowManager.h"
 #include "game/race/horses/HorseManager.h"
+#include "game/stable/appearance/CountryColorSelector.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/hud/HUDScript.h"
 
@@ -70,7 +71,7 @@ void MajorWinScreenScript::Start() {
       Tweens::Scale(JockeySilkUnlockHolder, SilkPulseScale, SilkPulseTime)
           .SetEase(Ease::Linear)
           .SetLoops(Tween::Forever, LoopType::Yoyo);
-      const std::string_view flag = WDCountry::GetSpriteNameFromCountry(country);
+      const std::string_view flag = CountryColorSelector::FlagSprite(country);
       JockeySilkFlag->SetSprite(flag);
       JockeyShirtFlag->SetSprite(flag);
       JockeySilkMessage->SetText(

@@ -26,6 +26,7 @@
 #include "game/race/flow/InGameFlowManager.h"
 #include "game/race/horses/HorseController.h"
 #include "game/race/horses/HorseManager.h"
+#include "game/stable/appearance/CountryColorSelector.h"
 #include "game/stable/cutscenes/PremiumHorseCutscene.h"
 #include "game/ui/ScreenManager.h"
 
@@ -56,7 +57,7 @@ void SetSpriteIfKnown(const Ref<Sprite>& sprite, std::string_view name) {
 }
 
 std::string_view FlagOfRegion(int region) {
-  return WDCountry::GetSpriteNameFromCountry(WDCountry::GetCountryFromRegion(region));
+  return CountryColorSelector::FlagSprite(WDCountry::GetCountryFromRegion(region));
 }
 
 }  // namespace
