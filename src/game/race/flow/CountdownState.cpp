@@ -7,12 +7,6 @@
 
 COMPONENT(CountdownState) { HANDLERS(StateStart, StateEnd); }
 
-void CountdownState::Awake() { Instance = this; }
-
-void CountdownState::OnDestroy() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void CountdownState::StateStart() {
   if (HorseManager::Instance) HorseManager::Instance->StickHorsesInGate();
   if (ScreenManager::Instance) {

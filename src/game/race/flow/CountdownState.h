@@ -2,20 +2,12 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/race/flow/FlowState.h"
 
-class CountdownState : public Component {
+class CountdownState : public FlowState<CountdownState> {
  public:
-  static inline Ref<CountdownState> Instance;
   static void Describe(Schema<CountdownState>& schema);
 
   void StateStart();
   void StateEnd();
-  bool IsStateActive() const { return _isActive; }
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  bool _isActive = false;
 };

@@ -23,12 +23,6 @@ constexpr int SEASON_FINALE_EVERY = 25;
 
 }  // namespace
 
-void IntroState::Awake() { Instance = this; }
-
-void IntroState::OnDestroy() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void IntroState::StateStart() {
   WDCameraFade::DoFadeIn(FADE_IN_TIME);
   const Mission* mission =

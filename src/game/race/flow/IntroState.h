@@ -3,22 +3,14 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/race/flow/FlowState.h"
 
-class IntroState : public Component {
+class IntroState : public FlowState<IntroState> {
  public:
-  static inline Ref<IntroState> Instance;
   static void Describe(Schema<IntroState>& schema);
 
   void StateStart();
   void StateEnd();
-  bool IsStateActive() const { return _isActive; }
   // Arms the finish line for a sprint; a full race starts with it disarmed.
   void SetupRaceLength();
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  bool _isActive = false;
 };

@@ -5,12 +5,6 @@
 
 COMPONENT(PostRaceState) { HANDLERS(StateStart, StateEnd); }
 
-void PostRaceState::Awake() { Instance = this; }
-
-void PostRaceState::OnDestroy() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void PostRaceState::StateStart() {
   if (ScreenManager::Instance) {
     ScreenManager::Instance->InitializeNewScreen(Screens::SCREEN_RACEFINISHFULL, "TWEEN_NONE", true,

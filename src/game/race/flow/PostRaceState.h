@@ -2,20 +2,12 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/race/flow/FlowState.h"
 
-class PostRaceState : public Component {
+class PostRaceState : public FlowState<PostRaceState> {
  public:
-  static inline Ref<PostRaceState> Instance;
   static void Describe(Schema<PostRaceState>& schema);
 
   void StateStart();
   void StateEnd();
-  bool IsStateActive() const { return _isActive; }
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  bool _isActive = false;
 };

@@ -6,12 +6,6 @@
 
 COMPONENT(RaceEndState) { HANDLERS(StateStart, StateEnd); }
 
-void RaceEndState::Awake() { Instance = this; }
-
-void RaceEndState::OnDestroy() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void RaceEndState::StateStart() {
   WDUtils::SetTimeScale(1);
   if (!ScreenManager::Instance) return;

@@ -2,20 +2,12 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/race/flow/FlowState.h"
 
-class RaceEndState : public Component {
+class RaceEndState : public FlowState<RaceEndState> {
  public:
-  static inline Ref<RaceEndState> Instance;
   static void Describe(Schema<RaceEndState>& schema);
 
   void StateStart();
   void StateEnd();
-  bool IsStateActive() const { return _isActive; }
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  bool _isActive = false;
 };

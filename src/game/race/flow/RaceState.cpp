@@ -20,12 +20,6 @@ constexpr std::string_view FORCE_BROADCAST_SETTING = "setting.forcebroadcast";
 
 }  // namespace
 
-void RaceState::Awake() { Instance = this; }
-
-void RaceState::OnDestroy() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void RaceState::StateStart() {
   StartRoutine(OffsetStart());
   const Mission* mission =

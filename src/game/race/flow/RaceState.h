@@ -3,25 +3,17 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/race/flow/FlowState.h"
 
-class RaceState : public Component {
+class RaceState : public FlowState<RaceState> {
  public:
-  static inline Ref<RaceState> Instance;
   static void Describe(Schema<RaceState>& schema);
 
   void StateStart();
   void StateEnd();
-  bool IsStateActive() const { return _isActive; }
   // The starting gate leaves the track this long after the start.
   static constexpr float HIDE_GATE_DELAY = 3.5f;
   Routine OffsetStart();
   // By name, after the delay.
   void HideGateContainer();
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  bool _isActive = false;
 };

@@ -7,12 +7,6 @@
 
 COMPONENT(StalloryState) { HANDLERS(StateStart, StateEnd); }
 
-void StalloryState::Awake() { Instance = this; }
-
-void StalloryState::OnDestroy() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void StalloryState::StateStart() {
   _isActive = true;
   if (AudioManager::instance) {
