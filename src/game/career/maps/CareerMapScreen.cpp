@@ -8,6 +8,7 @@
 #include "engine/ui/Anchor.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "game/career/maps/PageDotComponent.h"
 #include "game/career/maps/ReqIconScript.h"
 #include "game/data/career/Mission.h"
 #include "game/data/career/RaceType.h"
@@ -21,6 +22,7 @@
 #include "game/foundation/core/NumberFormat.h"
 #include "game/foundation/core/UIUtils.h"
 #include "game/stable/appearance/CountryColorSelector.h"
+#include "game/stable/barn/BarnHelpers.h"
 #include "game/stable/upgrades/UpgradeManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -57,6 +59,21 @@ void CareerMapScreen::InitCareerMap(RaceEntryChecks::Rules rules,
                                     MapPagePrompts::HintBody hintBody) {
   _entry = RaceEntryChecks(std::move(rules), GetObject());
   _prompts = MapPagePrompts(GetObject(), std::move(hintBody));
+  ScreenManager::OnScreenTransitionIn.Subscribe(this, &CareerMapScreen::HandleOnScreenTransitionIn);
+  _isSubscribedToTransitionIn = true;
+}
+
+void CareerMapScreen::EndCareerMap() {
+  PageDotComponent::OnPageChanged.Unsubscribe(this);
+  if (_isSubscribedToTransitionIn) ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
+}
+
+void CareerMapScreen::HandleOnScreenTransitionIn(std::string_view /*screenName*/) {
+  ScreenManager::OnScreenTransitionIn.Unsubscribe(this,
+                                                  &CareerMapScreen::HandleOnScreenTransitionIn);
+  _isSubscribedToTransitionIn = false;
+  _allowInput = true;
+  if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
 }
 
 // Race entry

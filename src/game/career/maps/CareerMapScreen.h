@@ -77,7 +77,12 @@ class CareerMapScreen : public Component {
   Ref<Object> RequirementsPopup;
 
  protected:
+  // When the screen is made: its rules, and the wait for its arrival.
   void InitCareerMap(RaceEntryChecks::Rules rules, MapPagePrompts::HintBody hintBody);
+  // When it is destroyed.
+  void EndCareerMap();
+  // The screen has come in: input on, the barn's cameras off.
+  void HandleOnScreenTransitionIn(std::string_view screenName);
   // The button that a Play tap without one punches.
   virtual Ref<Object> DefaultPlayButton() const { return {}; }
   // Opens the requirements bubble at the icon.
@@ -119,6 +124,7 @@ class CareerMapScreen : public Component {
   RaceEntryChecks _entry{RaceEntryChecks::Rules::ScrollingMap(), {}};
   MapPagePrompts _prompts{{}, {}};
   bool _allowInput = false;
+  bool _isSubscribedToTransitionIn = false;
   bool _isDragging = false;
   Vec3 _origTouchPos{0};
 

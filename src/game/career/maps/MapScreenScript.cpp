@@ -142,8 +142,6 @@ COMPONENT(MapScreenScript) {
 
 void MapScreenScript::Awake() {
   InitCareerMap(RaceEntryChecks::Rules::ClassicMap(), &MapScreenScript::UpgradeHintBody);
-  ScreenManager::OnScreenTransitionIn.Subscribe(this, &MapScreenScript::HandleOnScreenTransitionIn);
-  _isSubscribedToTransitionIn = true;
   SetActive(BouncyArrow, false);
 }
 
@@ -168,17 +166,7 @@ void MapScreenScript::Start() {
   }
 }
 
-void MapScreenScript::OnDestroy() {
-  PageDotComponent::OnPageChanged.Unsubscribe(this);
-  if (_isSubscribedToTransitionIn) ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
-}
-
-void MapScreenScript::HandleOnScreenTransitionIn(std::string_view /*screenName*/) {
-  ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
-  _isSubscribedToTransitionIn = false;
-  _allowInput = true;
-  if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
-}
+void MapScreenScript::OnDestroy() { EndCareerMap(); }
 
 // The page
 

@@ -91,7 +91,6 @@ class MapScreenScript : public CareerMapScreen {
   void Update() override;
   void OnDestroy() override;
 
-  void HandleOnScreenTransitionIn(std::string_view screenName);
   void HandleOnPageChanged(int idx);
   Routine FinishPageBuild();
 
@@ -119,6 +118,5 @@ class MapScreenScript : public CareerMapScreen {
   void SetUpBoxes(const Ref<ReqIconScript>& icon);
 
   bool _hasLevelContainerAnimatedOnce = false;
-  bool _isSubscribedToTransitionIn = false;
   RoutineHandle _pageBuild;
 };

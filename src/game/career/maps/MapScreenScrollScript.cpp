@@ -107,9 +107,6 @@ COMPONENT(MapScreenScrollScript) {
 
 void MapScreenScrollScript::Awake() {
   InitCareerMap(RaceEntryChecks::Rules::ScrollingMap(), &MapScreenScrollScript::UpgradeHintBody);
-  ScreenManager::OnScreenTransitionIn.Subscribe(this,
-                                                &MapScreenScrollScript::HandleOnScreenTransitionIn);
-  _isSubscribedToTransitionIn = true;
   SetActive(BouncyArrow, false);
 }
 
@@ -126,18 +123,7 @@ void MapScreenScrollScript::Start() {
   StartRoutine(CheckPlayButtonState());
 }
 
-void MapScreenScrollScript::OnDestroy() {
-  PageDotComponent::OnPageChanged.Unsubscribe(this);
-  if (_isSubscribedToTransitionIn) ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
-}
-
-void MapScreenScrollScript::HandleOnScreenTransitionIn(std::string_view /*screenName*/) {
-  ScreenManager::OnScreenTransitionIn.Unsubscribe(
-      this, &MapScreenScrollScript::HandleOnScreenTransitionIn);
-  _isSubscribedToTransitionIn = false;
-  _allowInput = true;
-  if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
-}
+void MapScreenScrollScript::OnDestroy() { EndCareerMap(); }
 
 // A press that the screen's change cut short can leave the button looking pressed.
 Routine MapScreenScrollScript::CheckPlayButtonState() {

@@ -103,7 +103,6 @@ class MapScreenScrollScript : public CareerMapScreen {
   void Update() override;
   void OnDestroy() override;
 
-  void HandleOnScreenTransitionIn(std::string_view screenName);
   void HandleOnPageChanged(int idx);
   Routine CheckPlayButtonState();
 
@@ -142,5 +141,4 @@ class MapScreenScrollScript : public CareerMapScreen {
   bool _isForward = true;
   bool _hasLevelContainerAnimatedOnce = false;
   UpgradeState _eventUpgradeMaxState = UpgradeState::NORMAL;
-  bool _isSubscribedToTransitionIn = false;
 };
