@@ -6,6 +6,10 @@ A lane's running order is its start waypoint on the gate line, then one lap of t
 three waypoints past its point on the finish line and ends just before the gate. The home straight
 between the gate and the finish needs no waypoints: it is straight.
 
+The waypoints of all six lanes stand abreast: the n-th of each lies at the same height of a straight,
+or at the same angle of a turn. The pacing of the computer horses compares the waypoints that two
+horses run towards, so the same number must mean the same place round the oval in every lane.
+
 Run it from the repository's root after a change to the course's shape."""
 
 import json
@@ -15,6 +19,7 @@ GATE_Z = 360.0
 FINISH_Z = -360.0
 STRAIGHT_END = 400.0  # The straights run from z = 400 to z = -400.
 LANE_RADII = [253.0, 256.2, 259.4, 262.6, 265.8, 269.0]
+MIDDLE = sum(LANE_RADII) / len(LANE_RADII)
 PREFIX = "wp"
 START_POS = 332
 FINISH_SPOT = 62
@@ -50,17 +55,33 @@ def point_at(radius, s):
     return radius * math.cos(a), STRAIGHT_END + radius * math.sin(a), -math.degrees(a)
 
 
+def abreast(radius, s):
+    """The distance along the lane of that radius that stands abreast of the distance s along the
+    middle of the track: the same on a straight, in proportion to the radius on a turn."""
+    straight = 2 * STRAIGHT_END
+    pieces = [(straight, 1.0), (math.pi * MIDDLE, radius / MIDDLE)] * 2
+    s %= sum(length for length, _ in pieces)
+    along = 0.0
+    for length, scale in pieces:
+        if s < length:
+            return along + s * scale
+        s -= length
+        along += length * scale
+    return along
+
+
 def lane(radius):
-    lap = 4 * STRAIGHT_END + 2 * math.pi * radius
+    lap = 4 * STRAIGHT_END + 2 * math.pi * MIDDLE
     numbers = running_numbers()
     start_s = STRAIGHT_END - GATE_Z
     finish_s = STRAIGHT_END - FINISH_Z
-    # Even spacing from three steps past the finish round to one step before the gate.
+    # Even spacing along the middle of the track, from three steps past the finish round to one
+    # step before the gate.
     spacing = (lap + start_s - finish_s) / (len(numbers) + 3)
     children = {}
 
     def put(number, s):
-        x, z, yaw = point_at(radius, s)
+        x, z, yaw = point_at(radius, abreast(radius, s))
         children[f"{PREFIX}{number}"] = {"position": [round(x, 3), 0, round(z, 3)],
                                          "rotation": [0, round(yaw, 3), 0]}
 

@@ -76,6 +76,41 @@ TEST_F(CourseRun, AHorseRunsFromItsGateRoundTheOvalInItsOwnLane) {
   EXPECT_LT(std::abs(horse->GetObject().Position().x + 253), 3);
 }
 
+TEST_F(CourseRun, HorsesAbreastInTheInnerAndOuterLanesStayAbreastRoundTheOval) {
+  // Two horses alike, in the lanes nearest and furthest from the rail: the outer lane is longer
+  // over the ground, but no lane may be the shorter way round, or the gate would decide the race.
+  UserDataManager::Instance->activeMission->length = RaceType::RaceLength::FULL;
+  const Ref<HorseController> inner = Field(1, false);
+  horse = nullptr;
+  const Ref<HorseController> outer = Field(6, false);
+  for (const Ref<HorseController>& runner : {inner, outer}) {
+    runner->SnapIntoGate(false);
+    runner->HorseRun();
+  }
+  float lapTime[2] = {0, 0};
+  int lastIndex[2] = {0, 0};
+  int mostApart = 0;
+  for (int frame = 0; frame < 60 * 150 && (lapTime[0] == 0 || lapTime[1] == 0); ++frame) {
+    RunFrames(1);
+    int i = 0;
+    for (const Ref<HorseController>& runner : {inner, outer}) {
+      if (lapTime[i] == 0 && runner->WaypointIndex() < lastIndex[i]) {
+        lapTime[i] = static_cast<float>(frame) / 60;
+      }
+      lastIndex[i] = runner->WaypointIndex();
+      ++i;
+    }
+    if (lapTime[0] == 0 && lapTime[1] == 0) {
+      mostApart = std::max(mostApart, std::abs(lastIndex[0] - lastIndex[1]));
+    }
+  }
+  inner->GetObject().Destroy();
+  ASSERT_GT(lapTime[0], 0);
+  ASSERT_GT(lapTime[1], 0);
+  EXPECT_NEAR(lapTime[0], lapTime[1], 0.1f) << "a lap takes as long in either lane";
+  EXPECT_LE(mostApart, 1) << "the two run towards the same waypoint all the way round";
+}
+
 TEST_F(CourseRun, AWhipPlaysTheWhipLoopUntilTheBurstIsOver) {
   Field(6, true);
   horse->SnapIntoGate(false);

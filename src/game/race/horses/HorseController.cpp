@@ -190,6 +190,7 @@ void HorseController::SetupHorse(std::shared_ptr<Horse> horse, int laneNum, bool
     return;
   }
   _curwaypoint = _waypoints[_waypointIdx];
+  _laneScale = LaneManager::Instance->GetLaneScale(laneNumber, _waypointIdx);
   GetObject().SetPosition(_curwaypoint->Position());
   Vec3 local = GetObject().LocalPosition();
   local.z += PRE_GATE_OFFSET;
@@ -309,7 +310,7 @@ void HorseController::Gallop() {
   _isGalloping = true;
   if (!_animation || !HasClip(*_animation, GALLOP)) return;
   // Each horse strikes off on its own foot; the clip's pace then follows its speed.
-  const float clipSpeed = GallopClipSpeed(_physics_cur_speed);
+  const float clipSpeed = GallopClipSpeed(_physics_cur_speed * _laneScale);
   _animation->SetSpeed(GALLOP, clipSpeed);
   if (HasClip(*_animation, GALLOP_WHIP)) _animation->SetSpeed(GALLOP_WHIP, clipSpeed);
   if (!_animation->IsPlaying(GALLOP)) {
@@ -381,6 +382,8 @@ void HorseController::StepWaypoints() {
   }
   _curwaypoint = _waypoints[_waypointIdx];
   _curRaceProgressPct = static_cast<float>(_waypointIdx) / static_cast<float>(count);
+  _laneScale =
+      LaneManager::Instance ? LaneManager::Instance->GetLaneScale(laneNumber, _waypointIdx) : 1;
 }
 
 void HorseController::StepSpeed(float /*step*/) {
@@ -412,7 +415,9 @@ void HorseController::StepMovement(float step) {
   const Vec3 toWaypoint = _curwaypoint->Position() - GetObject().Position();
   const float length = glm::length(toWaypoint);
   _moveDir = length > STILL ? toWaypoint / length : Vec3(0);
-  _moveVec = _moveDir * _physics_cur_speed * step;
+  // The speed is the pace along the middle of the track; an outer lane's turn is run a little
+  // faster over the ground, an inner one's a little slower.
+  _moveVec = _moveDir * _physics_cur_speed * _laneScale * step;
   GetObject().SetPosition(GetObject().Position() + _moveVec);
   if (length <= STILL) return;
   const float ease = Clamp01(TURN_RATE * step);
@@ -432,7 +437,7 @@ void HorseController::StepMovement(float step) {
 void HorseController::Update() {
   if (!_animation || !_isGalloping) return;
   // The hooves keep to the ground: the stride follows the speed.
-  const float clipSpeed = GallopClipSpeed(_isActive ? _physics_cur_speed : 0);
+  const float clipSpeed = GallopClipSpeed(_isActive ? _physics_cur_speed * _laneScale : 0);
   if (HasClip(*_animation, GALLOP)) _animation->SetSpeed(GALLOP, clipSpeed);
   if (HasClip(*_animation, GALLOP_WHIP)) _animation->SetSpeed(GALLOP_WHIP, clipSpeed);
 }

@@ -95,6 +95,8 @@ class HorseController : public Component {
   Ref<Collider> nose;
   int laneNumber = 0;
   float _physics_cur_speed = 0;
+  // What the lane's stretch to the next waypoint asks of the pace over the ground.
+  float _laneScale = 1;
   float _physics_top_speed = 40;
   float _physics_top_speed_decay = 0.008f;
   float _physics_acceleration = 0.375f;
