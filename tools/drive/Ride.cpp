@@ -17,8 +17,12 @@ constexpr double PatienceSeconds = 900;
 constexpr float MissDeviationSeconds = 0.05f;
 // A rider whips again this long after the last press at the soonest. The reserve of a sprinter
 // affords six whips, and this spreads them over the whole race; whipping more often spends them
-// before the line, less often lets the horse slow down between them.
+// before the line, less often lets the horse slow down between them. A lap of the oval, which the
+// track meter shows by its long path, lasts four times as long on a reserve that lasts about twice
+// as many whips.
 constexpr float WhipEverySeconds = 3.5f;
+constexpr float WhipEverySecondsOnALap = 7.f;
+constexpr std::string_view LongPath = "Longpath";
 // A mark that has not moved for this long waits for a tap.
 constexpr int WaitingFrames = 30;
 constexpr float Still = 1e-5f;
@@ -224,7 +228,8 @@ void Ride::StepRun() {
   switch (_whipPhase) {
     case WhipPhase::Resting:
       if (opening == 0 && isSpeedFalling && HasStaminaShown() &&
-          _framesSinceWhip >= WhipEverySeconds * Time::FramesPerSecond &&
+          _framesSinceWhip >= (Shown(LongPath) ? WhipEverySecondsOnALap : WhipEverySeconds) *
+                                  Time::FramesPerSecond &&
           TapIfAtRest(std::string(WhipButton))) {
         _whipPhase = WhipPhase::Opening;
         _isWatching = false;
