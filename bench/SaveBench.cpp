@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <thread>
 
-#include <time.h>
-
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "tests/support/PlatformTest.h"
 
