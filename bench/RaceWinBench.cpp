@@ -4,6 +4,10 @@
 // headless, by taps alone, as the driver's `ride` does. A perfect rider should win nearly all, an
 // average one most and an idle one none, in about 25 s against 29 s.
 //
+// With --full the fifth circuit race of the region, a full lap of the oval, in which the rivals
+// take the horse's own attributes and are paced against it: the rider's skill alone decides, and
+// the gate must not.
+//
 // With --drawn each race is ridden a second time with every frame drawn, and the program fails
 // unless the driver's answers, the results of all six horses among them, are the same.
 #include <deque>
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> skills{"perfect", "average", "idle"};
   bool isDrawnToo = false;
+  bool isFullLap = false;
   CLI::App commandLine(
       "Rides a sprint with each skill over many seeds and prints the share of wins");
   commandLine.add_option("--seeds", seeds, "Races for each skill")->check(CLI::PositiveNumber);
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--skill", skills, "perfect, average or idle; all three if not given")
       ->check(CLI::IsMember({"perfect", "average", "idle"}));
   commandLine.add_flag("--drawn", isDrawnToo, "Rides each race again, drawn, and compares");
+  commandLine.add_flag("--full", isFullLap, "The fifth race, a full lap, in place of the first");
   CLI11_PARSE(commandLine, argc, argv);
 
   std::map<std::string, Tally> tallies;
@@ -97,8 +103,10 @@ int main(int argc, char** argv) {
         finishOne();
       }
       Race& race = running.emplace_back(Race{skill, static_cast<uint64_t>(seed), nullptr, nullptr});
-      race.run = std::make_unique<SprintRun>(skill, race.seed);
-      if (isDrawnToo) race.drawn = std::make_unique<SprintRun>(skill, race.seed, true);
+      const auto course =
+          isFullLap ? drive::SprintRace::Course::FullLap : drive::SprintRace::Course::Sprint;
+      race.run = std::make_unique<SprintRun>(skill, race.seed, false, course);
+      if (isDrawnToo) race.drawn = std::make_unique<SprintRun>(skill, race.seed, true, course);
     }
   }
   while (!running.empty()) finishOne();

@@ -22,24 +22,32 @@ const std::string_view SaveRecord = R"({
   }
 })";
 
-std::string Commands(std::string_view skill) {
+std::string Commands(std::string_view skill, Course course) {
+  struct Race {
+    int number;
+    int speed, acceleration, stamina, finish;
+  };
+  const Race race =
+      course == Course::FullLap ? Race{5, 111, 107, 111, 113} : Race{1, 100, 100, 100, 100};
   return fmt::format(R"(setting debug_race_screen 1
 until screen DebugRaceSelectScreen
 tap SpeedField
-type 100
+type {}
 tap AccelerationField
-type 100
+type {}
 tap StaminaField
-type 100
+type {}
 tap FinishField
-type 100
+type {}
 tap OnArrow
 until text circuit
+tap RaceField
+type {}
 tap OnRaceStartPressed
 until screen RaceIntroScreen
 ride {}
 )",
-                     skill);
+                     race.speed, race.acceleration, race.stamina, race.finish, race.number, skill);
 }
 
 }  // namespace drive::SprintRace

@@ -11,8 +11,12 @@ namespace drive::SprintRace {
 // The player, as a save record for an empty data folder.
 extern const std::string_view SaveRecord;
 
+// Which of the region's circuit races: the first, a sprint, or the fifth, a full lap of the oval in
+// which the rivals take the horse's own attributes. The horse meets the race's requirements.
+enum class Course { Sprint, FullLap };
+
 // The commands from the start of the game to the full results, ridden with that skill: "perfect",
 // "average" or "idle".
-std::string Commands(std::string_view skill);
+std::string Commands(std::string_view skill, Course course = Course::Sprint);
 
 }  // namespace drive::SprintRace

@@ -42,7 +42,7 @@ void WriteAll(int file, std::string_view bytes) {
 
 // In the child: rides, hands the answers over and ends without tidying up after the game.
 [[noreturn]] void RideInChild(const std::string& skill, uint64_t seed, bool drawsEveryFrame,
-                              int answers) {
+                              SprintRace::Course course, int answers) {
   int status = 1;
   std::ostringstream lines;
   try {
@@ -60,7 +60,7 @@ void WriteAll(int file, std::string_view bytes) {
     {
       Driver driver(options, engine::Screen::DesignSize);
       if (drawsEveryFrame) driver.DrawEveryFrame({});
-      std::istringstream commands(SprintRace::Commands(skill) + std::string(Afterwards));
+      std::istringstream commands(SprintRace::Commands(skill, course) + std::string(Afterwards));
       isWell = driver.Run(commands, lines, /*isScript=*/true);
     }
     if (isWell) {
@@ -78,14 +78,16 @@ void WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
-SprintRun::SprintRun(std::string_view skill, uint64_t seed, bool drawsEveryFrame) {
+SprintRun::SprintRun(std::string_view skill, uint64_t seed, bool drawsEveryFrame,
+                     SprintRace::Course course)
+    : _course(course) {
   int ends[2];
   if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   _child = fork();
   if (_child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (_child == 0) {
     close(ends[0]);
-    RideInChild(std::string(skill), seed, drawsEveryFrame, ends[1]);
+    RideInChild(std::string(skill), seed, drawsEveryFrame, course, ends[1]);
   }
   close(ends[1]);
   _answers = ends[0];
@@ -129,7 +131,8 @@ SprintRun::Outcome SprintRun::Wait() {
       fmt::format("/horseManagerRecord/horses/{}/stats", save.at(tierAt).get<int>()));
   const auto stats = save.contains(statsAt) ? save.at(statsAt) : nlohmann::json::object();
   outcome.hasWon = stats.value("firsts", 0) > 0;
-  outcome.finishTime = stats.value("fastestSprint", 0.0);
+  outcome.finishTime =
+      stats.value(_course == SprintRace::Course::FullLap ? "fastestFull" : "fastestSprint", 0.0);
   return outcome;
 }
 

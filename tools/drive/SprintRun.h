@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+#include "drive/SprintRace.h"
+
 namespace drive {
 
 class SprintRun {
@@ -23,7 +25,8 @@ class SprintRun {
   };
 
   // Starts the ride at once. A run that draws every frame does so as a device would.
-  SprintRun(std::string_view skill, uint64_t seed, bool drawsEveryFrame = false);
+  SprintRun(std::string_view skill, uint64_t seed, bool drawsEveryFrame = false,
+            SprintRace::Course course = SprintRace::Course::Sprint);
   ~SprintRun();
   SprintRun(const SprintRun&) = delete;
   SprintRun& operator=(const SprintRun&) = delete;
@@ -32,6 +35,7 @@ class SprintRun {
   Outcome Wait();
 
  private:
+  SprintRace::Course _course;
   pid_t _child = -1;
   int _answers = -1;
 };
