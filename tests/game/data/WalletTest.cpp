@@ -152,6 +152,14 @@ TEST_F(WalletTest, ABoxPaysItsPrizesAndOnlyACrownBoxStartsTheWait) {
   EXPECT_THAT((std::vector<int64_t>{Player().cash(), Player().premium(), Player().seasonal()}),
               ElementsAre(500, 6, 0));
   EXPECT_THAT(Player().unlockedHorseTextures(), ElementsAre("zebra"));
+
+  // A coat prize without its coat pays the rest of the box and logs the gap.
+  box.CollectibleRewards.back().Item.HorseSkin = nullptr;
+  log.Take();
+  wallet.ConsumeMysteryBox(box);
+  EXPECT_EQ(Player().cash(), 750);
+  EXPECT_THAT(Player().unlockedHorseTextures(), ElementsAre("zebra"));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("not in the catalogue")));
 }
 
 TEST_F(WalletTest, ABalanceCheckSucceedsOnlyOnceItIsConfirmed) {

@@ -149,7 +149,13 @@ void ResourceManager::ConsumeMysteryBox(const MysteryBox& mysteryBox) {
     } else if (item.ItemType == CollectibleType::Premium) {
       AddPremium(amount, Category::MysteryBox, mysteryBox.Id);
     } else if (item.ItemType == CollectibleType::HorseSkin) {
-      Profile().AddUnlockedHorseTexture(item.HorseSkin->id);
+      // A coat prize whose coat is missing from the catalogue gives nothing.
+      if (item.HorseSkin) {
+        Profile().AddUnlockedHorseTexture(item.HorseSkin->id);
+      } else {
+        Logger::Error(
+            fmt::format("The box {} holds a coat that is not in the catalogue", mysteryBox.Id));
+      }
     }
   }
   if (mysteryBox.IsCrownBox) Profile().SetLastCrownBoxClaimDate(User::Date::Now());
