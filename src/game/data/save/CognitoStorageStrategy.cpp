@@ -132,7 +132,8 @@ void CognitoStorageStrategy::HandleSyncSuccess(Dataset&) {
 }
 
 void CognitoStorageStrategy::HandleSyncFailure(Dataset& dataset, const CloudError& error) {
-  logger.Warning("Sync failed for dataset : " + dataset.Name());
+  logger.Warning(dataset.Name().empty() ? std::string("Sync failed")
+                                        : "Sync failed for dataset : " + dataset.Name());
   _dataSyncCb(ReportFailure(error));
 }
 
@@ -140,7 +141,8 @@ bool CognitoStorageStrategy::HandleSyncConflict(Dataset& dataset, const Conflict
   if (_state.identityChanged) {
     logger.Info("Handling 'conflict' between local cache and remote record for new identity");
   } else {
-    logger.Warning("Sync conflict for dataset: " + dataset.Name());
+    logger.Warning(dataset.Name().empty() ? std::string("Sync conflict")
+                                          : "Sync conflict for dataset: " + dataset.Name());
   }
   const auto resolution = SaveConflict::Resolve(conflicts, _state.identityChanged);
   dataset.Resolve(resolution.chosen);
@@ -162,7 +164,9 @@ void CognitoStorageStrategy::DeleteMergedDataset(const std::string& name) {
   const std::shared_ptr<Dataset> merged = _syncManager->OpenOrCreateDataset(name);
   merged->OnDatasetDeleted.Set(this, &CognitoStorageStrategy::HandleDatasetDeleted);
   merged->OnSyncSuccess.Subscribe(this, [this](Dataset& synced) {
-    logger.Info("Successfully synced the merged data set " + synced.Name() + " prior to deletion");
+    logger.Info("Successfully synced the merged data set " +
+                (synced.Name().empty() ? std::string("un-named") : synced.Name()) +
+                " prior to deletion");
     synced.Delete();
     synced.OnSyncSuccess.Unsubscribe(this);
     synced.OnSyncSuccess.Subscribe(this, [](Dataset& deleted) {
