@@ -12,6 +12,9 @@ VARYING vec3 normal;
 VARYING vec3 towardsEye;
 VARYING vec3 lamplight;
 VARYING vec3 finish;  // Openness to the sky, gloss, and fog.
+#ifdef PARTS
+VARYING vec2 slot;  // Whether it shows the second texture, or the third.
+#endif
 
 #ifdef VERTEX
 layout(location = 6) in vec4 inPaint;
@@ -29,6 +32,9 @@ void main() {
   vec4 world = Model * vec4(vec4(position, 1.0) * skin, 1.0);
   gl_Position = ViewProjection * world;
   uv = inUv;
+#ifdef PARTS
+  slot = inColor.rg;
+#endif
   paint = inPaint;
   normal = normalize(mat3(Model) * (vec4(inNormal, 0.0) * skin));
   towardsEye = normalize(Eye - world.xyz);

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "drive/Sight.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Texture.h"
 
 namespace drive {
 namespace {
@@ -23,8 +27,42 @@ constexpr std::string_view GateScreen = "CountdownScreen";
 constexpr std::string_view RaceScreen = "GameplayHud";
 constexpr double Percentile = 0.99;
 constexpr double KilobytesPerMegabyte = 1024;
+constexpr size_t LargestTexturesListed = 12;
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
+
+double Megabytes(int64_t bytes) {
+  return Rounded(static_cast<double>(bytes) / KilobytesPerMegabyte / KilobytesPerMegabyte);
+}
+
+// Where the memory is: the pixels and vertices that the game keeps, what the GPU has been given of
+// them (which Mesa's software renderer keeps in the same memory), and the heap as a whole.
+// Kilobytes of the resident memory by kind, as /proc/self/status tells: anonymous (the heap and
+// what Mesa maps), of files (the libraries' code) and shared.
+Json Resident() {
+  std::ifstream status("/proc/self/status");
+  Json kinds = Json::object();
+  for (std::string line; std::getline(status, line);) {
+    for (const char* kind : {"RssAnon", "RssFile", "RssShmem"}) {
+      if (!line.starts_with(kind)) continue;
+      kinds[std::string(kind) + "_mb"] =
+          Rounded(std::stod(line.substr(line.find(':') + 1)) / KilobytesPerMegabyte);
+    }
+  }
+  return kinds;
+}
+
+Json Memory() {
+  const struct mallinfo2 heap = mallinfo2();
+  return {{"resident", Resident()},
+          {"textures_held_mb", Megabytes(Texture::BytesHeld())},
+          {"textures_gpu_mb", Megabytes(Texture::BytesUploaded())},
+          {"meshes_held_mb", Megabytes(Mesh::BytesHeld())},
+          {"meshes_gpu_mb", Megabytes(Mesh::BytesUploaded())},
+          {"heap_in_use_mb", Megabytes(static_cast<int64_t>(heap.uordblks + heap.hblkhd))},
+          {"heap_free_mb", Megabytes(static_cast<int64_t>(heap.fordblks))},
+          {"largest_textures", Texture::Largest(LargestTexturesListed)}};
+}
 
 double PeakMegabytes() {
   rusage usage{};
@@ -32,7 +70,19 @@ double PeakMegabytes() {
   return Rounded(static_cast<double>(usage.ru_maxrss) / KilobytesPerMegabyte);
 }
 
+// The most first, and those of one call together at the end.
+Json ByCount(const std::map<std::string, int, std::less<>>& calls) {
+  std::vector<std::pair<std::string, int>> sorted(calls.begin(), calls.end());
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  Json list = Json::array();
+  for (const auto& [name, count] : sorted) list.push_back(fmt::format("{} {}", count, name));
+  return list;
+}
+
 }  // namespace
+
+SprintBench::SprintBench() { RenderStats::isNaming = true; }
 
 void SprintBench::Hear(const Player::FrameCost& cost) {
   const std::string screen = Sight::ScreenName();
@@ -41,16 +91,22 @@ void SprintBench::Hear(const Player::FrameCost& cost) {
     _stretch = Stretch::Racing;
     _filesReadAtGate = Assets::FilesRead();
     _peakMegabytesAtGate = PeakMegabytes();
+    _callsAtGate = RenderStats::Current().callsByName;
+    _memoryAtGate = Memory().dump();
   }
   if (_stretch != Stretch::Racing) return;
   if (!isRacing) {
     _stretch = Stretch::Over;
+    _memoryAtLine = Memory().dump();
     return;
   }
   _frameMs.push_back(cost.whole.count());
   _logicMs += (cost.whole - cost.drawing).count();
   _drawCalls += RenderStats::Current().drawCalls;
-  _mostDrawCalls = std::max(_mostDrawCalls, RenderStats::Current().drawCalls);
+  if (RenderStats::Current().drawCalls > _mostDrawCalls) {
+    _mostDrawCalls = RenderStats::Current().drawCalls;
+    _callsAtPeak = RenderStats::Current().callsByName;
+  }
   _mostTriangles = std::max(_mostTriangles, RenderStats::Current().triangles);
   const uint64_t read = Assets::FilesRead() - _filesReadAtGate;
   if (read == _filesReadInRace) return;
@@ -80,7 +136,11 @@ Json SprintBench::Summary() const {
           {"peak_rss_mb_at_gate", _peakMegabytesAtGate},
           {"frames", sorted.size()},
           {"files_read", _filesReadInRace},
-          {"files", _filesInRace}};
+          {"files", _filesInRace},
+          {"memory_at_gate", Json::parse(_memoryAtGate)},
+          {"memory_at_line", Json::parse(_memoryAtLine)},
+          {"calls_at_gate", ByCount(_callsAtGate)},
+          {"calls_at_peak", ByCount(_callsAtPeak)}};
 }
 
 }  // namespace drive

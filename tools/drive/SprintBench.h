@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@ namespace drive {
 
 class SprintBench {
  public:
+  // Has the renderer count its calls by name, for the frame with the most.
+  SprintBench();
   // Hears of each frame after it has been drawn.
   void Hear(const Player::FrameCost& cost);
   bool HasSeenRace() const { return !_frameMs.empty(); }
   // frame_ms_mean, frame_ms_p99, logic_ms_mean, draw_calls, triangles, peak_rss_mb (and what it was
-  // at the gate), frames, and the files read between the gate and the line.
+  // at the gate), frames, and the files read between the gate and the line; then the calls of the
+  // first frame in the gate and of the frame with the most, by what made them.
   engine::Json Summary() const;
 
  private:
@@ -30,8 +34,13 @@ class SprintBench {
   double _logicMs = 0;
   double _drawCalls = 0;
   int _mostDrawCalls = 0;
+  std::map<std::string, int, std::less<>> _callsAtGate;
+  std::map<std::string, int, std::less<>> _callsAtPeak;
   int _mostTriangles = 0;
   double _peakMegabytesAtGate = 0;
+  // Memory(), written out.
+  std::string _memoryAtGate = "{}";
+  std::string _memoryAtLine = "{}";
   uint64_t _filesReadAtGate = 0;
   uint64_t _filesReadInRace = 0;
   std::vector<std::string> _filesInRace;

@@ -20,6 +20,7 @@ using Key = std::pair<std::type_index, std::string>;
 std::vector<fs::path> folders;  // The last one mounted comes first.
 // An entry without an asset is one that is being loaded.
 std::map<Key, std::shared_ptr<void>> cache;
+std::set<std::type_index> largeTypes;
 uint64_t filesRead = 0;
 std::deque<std::string> recentFiles;
 
@@ -45,11 +46,15 @@ void Reset() {
   const auto dropped = std::exchange(cache, {});
 }
 
-void ReleaseUnused() {
+void ReleaseUnused(bool onlyLarge) {
   // Releasing one asset can free those that it held.
-  while (std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+  while (std::erase_if(cache, [onlyLarge](const auto& entry) {
+    return entry.second.use_count() == 1 && (!onlyLarge || largeTypes.contains(entry.first.first));
+  })) {
   }
 }
+
+void detail::MarkLarge(std::type_index type) { largeTypes.insert(type); }
 
 bool HasFile(std::string_view file) { return Locate(file).has_value(); }
 

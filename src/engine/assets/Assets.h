@@ -33,8 +33,10 @@ namespace Assets {
 void Mount(const std::filesystem::path& folder);
 // Forgets every folder and every asset.
 void Reset();
-// Forgets the assets that nothing else holds.
-void ReleaseUnused();
+// Forgets the assets that nothing else holds; with `onlyLarge`, only those of types that say
+// `static constexpr bool IsLarge = true`, such as pictures and models, which are worth reading
+// again rather than keeping.
+void ReleaseUnused(bool onlyLarge = false);
 
 // Files, named with their extension. A path cannot lead out of the content.
 bool HasFile(std::string_view file);
@@ -55,6 +57,16 @@ using Decoder = std::shared_ptr<void> (*)(std::string_view bytes, const std::str
 using Extensions = std::span<const char* const>;
 std::optional<std::string> FindFile(std::string_view path, Extensions extensions);
 std::shared_ptr<void> Get(std::type_index, std::string_view path, Extensions, Decoder);
+void MarkLarge(std::type_index type);
+
+template <class T>
+constexpr bool IsLarge() {
+  if constexpr (requires { T::IsLarge; }) {
+    return T::IsLarge;
+  } else {
+    return false;
+  }
+}
 }  // namespace detail
 
 template <class T>
@@ -70,6 +82,7 @@ std::shared_ptr<T> Get(std::string_view path) {
   const auto decode = [](std::string_view bytes, const std::string& file) -> std::shared_ptr<void> {
     return std::const_pointer_cast<std::remove_const_t<T>>(Traits::Decode(bytes, file));
   };
+  if constexpr (detail::IsLarge<std::remove_const_t<T>>()) detail::MarkLarge(typeid(T));
   return std::static_pointer_cast<T>(detail::Get(typeid(T), path, Traits::Extensions, decode));
 }
 

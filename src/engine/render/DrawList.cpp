@@ -33,7 +33,9 @@ DrawList::DrawList(const Camera& camera, std::optional<Mat4> shadowProjection, f
 
 void DrawList::Collect(Renderer& renderer) {
   _cloth = renderer.cloth && renderer.cloth->IsLive() ? renderer.cloth.Get() : nullptr;
+  _name = &renderer.GetObject().Name();
   renderer.Collect(*this);
+  _name = nullptr;
 }
 
 void DrawList::Add(Mesh& mesh, const Material& material, const Mat4& matrix,
@@ -75,6 +77,7 @@ void DrawList::AddIfSeen(DrawItem item, std::optional<float> distance) {
   item.rank =
       item.pass == Pass::SeeThrough ? -*distance : *distance + glm::length(bounds.Size()) / 2;
   item.cloth = _cloth;
+  item.name = _name;
   _items.push_back(std::move(item));
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -29,6 +30,8 @@ struct DrawItem {
   // When one call draws the mesh in several places: all of them, `matrix` first.
   std::vector<Mat4> instances;
   bool isParticles = false;
+  // The renderer's object, for counting calls by name; null for the sky.
+  const std::string* name = nullptr;
 };
 
 class DrawList {
@@ -62,7 +65,8 @@ class DrawList {
   Frustum _frustum;
   std::optional<Mat4> _shadowProjection;
   float _shadowDistance;
-  const Cloth* _cloth = nullptr;  // Of the renderer that is adding.
+  const Cloth* _cloth = nullptr;       // Of the renderer that is adding.
+  const std::string* _name = nullptr;  // The same renderer's object's.
   std::vector<DrawItem> _items;
 };
 

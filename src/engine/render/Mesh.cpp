@@ -6,6 +6,34 @@
 #include "engine/render/VertexAttribute.h"
 
 namespace engine {
+namespace {
+
+int64_t bytesHeld = 0;
+int64_t bytesUploaded = 0;
+
+int64_t BytesOf(const Geometry& geometry) {
+  int64_t bytes = std::ssize(geometry.vertices) * sizeof(MeshVertex) +
+                  std::ssize(geometry.indices) * sizeof(uint32_t) +
+                  std::ssize(geometry.skin) * sizeof(SkinVertex);
+  for (const MorphTarget& morph : geometry.morphs)
+    bytes += std::ssize(morph.positions) * sizeof(Vec3) + std::ssize(morph.normals) * sizeof(Vec3);
+  return bytes;
+}
+
+}  // namespace
+
+Mesh::~Mesh() {
+  bytesHeld -= _bytesHeld;
+  bytesUploaded -= _bytesUploaded;
+}
+
+int64_t Mesh::BytesHeld() { return bytesHeld; }
+int64_t Mesh::BytesUploaded() { return bytesUploaded; }
+
+void Mesh::SetHeld(int64_t bytes) {
+  bytesHeld += bytes - _bytesHeld;
+  _bytesHeld = bytes;
+}
 
 void Geometry::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv) {
   const auto first = static_cast<uint32_t>(vertices.size());
@@ -19,6 +47,7 @@ void Geometry::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv) {
 
 void Mesh::SetGeometry(Geometry geometry) {
   _geometry = std::move(geometry);
+  SetHeld(BytesOf(_geometry));
   _bounds = {};
   for (const MeshVertex& vertex : _geometry.vertices) _bounds.Include(vertex.position);
   _isUploaded = false;
@@ -31,6 +60,7 @@ void Mesh::Append(const Geometry& more) {
     _geometry.vertices.push_back(vertex);
     _bounds.Include(vertex.position);
   }
+  SetHeld(BytesOf(_geometry));
   _isUploaded = false;
 }
 
@@ -50,6 +80,9 @@ std::shared_ptr<Mesh> Mesh::Morphed(Vec4 weights) const {
 }
 
 void Mesh::Upload() {
+  const int64_t uploaded = BytesOf(_geometry) - BytesOf(Geometry{.morphs = _geometry.morphs});
+  bytesUploaded += uploaded - _bytesUploaded;
+  _bytesUploaded = uploaded;
   _vertexBuffer.Create();
   _indexBuffer.Create();
   const auto& [vertices, indices, skin, morphs] = _geometry;

@@ -65,12 +65,25 @@ class Mesh {
   // With the shader and the state that are in use: once, or once for each of the matrices.
   void Draw(std::span<const Mat4> instances = {});
 
+  // The bytes of vertices and indices that meshes hold in memory, and that the GPU has been given,
+  // over all meshes alive.
+  static int64_t BytesHeld();
+  static int64_t BytesUploaded();
+
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+  ~Mesh();
+
  private:
   void Upload();
   void UploadInstances(std::span<const Mat4> instances);
 
+  void SetHeld(int64_t bytes);
+
   Geometry _geometry;
   Bounds _bounds;
+  int64_t _bytesHeld = 0;
+  int64_t _bytesUploaded = 0;
   GlObject _layout{GlObject::Kind::VertexArray};
   GlObject _vertexBuffer{GlObject::Kind::Buffer};
   GlObject _skinBuffer{GlObject::Kind::Buffer};

@@ -36,6 +36,8 @@ struct Model {
   using Skin = std::vector<Joint>;
 
   static constexpr std::array Extensions{".glb"};
+  // A scene that replaces the others lets go of those that nothing holds.
+  static constexpr bool IsLarge = true;
   static std::shared_ptr<Model> Decode(std::string_view bytes, const std::string& file);
 
   // Parents come before their children.

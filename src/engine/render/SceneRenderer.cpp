@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <array>
 #include <set>
 
 #include <GLES3/gl3.h>
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/Time.h"
@@ -59,7 +61,14 @@ ShaderVariant VariantFor(const DrawItem& item) {
   return variant;
 }
 
+// Only while calls are counted by name.
+std::string NameOf(const DrawItem& item) {
+  static constexpr std::array PassNames{"", " (sky)", " (shadow)", " (see-through)"};
+  return (item.name ? *item.name : std::string("Sky")) + PassNames[static_cast<size_t>(item.pass)];
+}
+
 void DrawWith(ShaderProgram& program, const DrawItem& item) {
+  if (RenderStats::isNaming) RenderStats::Naming(NameOf(item));
   program.Set("Model", item.matrix);
   program.Set("Joints", item.joints);
   item.material->Bind(program);
@@ -147,6 +156,7 @@ void SceneRenderer::DrawView(const Camera& camera) {
     }
     DrawWith(program, item);
   }
+  RenderStats::Naming({});
   EndView();
 }
 

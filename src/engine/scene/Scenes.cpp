@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
@@ -84,6 +85,8 @@ void Scenes::Activate(Request& request) {
     _activeName = request.name;
   }
   world.Root().AdoptChildrenOf(*request.builder.Take());
+  // The scenes that are gone may have been the last to show some pictures and models.
+  if (request.mode == LoadMode::Single) Assets::ReleaseUnused(/*onlyLarge=*/true);
   OnLoaded.Raise(request.name);
 }
 

@@ -11,12 +11,11 @@
 namespace engine {
 namespace {
 
-// Per second: how fast momentum dies, within the ends and beyond them, and how fast a spring
-// closes.
+// Per second: how fast momentum dies within the ends.
 constexpr float Friction = 3.5f;
-constexpr float FrictionBeyondEnd = 30;
-constexpr float Springiness = 12;
-constexpr float DragBeyondEnd = 0.4f;
+// How much of a finger's movement the content follows just beyond an end. The share falls as the
+// content goes further, to none a whole view beyond.
+constexpr float DragBeyondEnd = 0.55f;
 constexpr float SlowestSpeed = 20;
 constexpr float FlyingSpeed = 150;
 constexpr float CloseEnough = 0.25f;
@@ -34,6 +33,7 @@ COMPONENT(ScrollView) {
   schema.Field("axis", &ScrollView::_axis);
   schema.Field("padding", &ScrollView::_padding);
   schema.Field("centresOnChild", &ScrollView::_centresOnChild);
+  schema.Field("springStrength", &ScrollView::_springStrength);
 }
 
 void ScrollView::ResetPosition() {
@@ -80,7 +80,10 @@ void ScrollView::OnPress(bool isPressed) {
 void ScrollView::OnDrag(Vec2 delta) {
   const float step = delta[AxisIndex()];
   const float within = Clamped(Offset() + step) - Clamped(Offset());
-  SetOffset(Offset() + within + (step - within) * DragBeyondEnd);
+  const float length = GetObject().Get<Widget>()->Size()[AxisIndex()];
+  const float beyond = std::abs(Offset() - Clamped(Offset()));
+  const float slack = length > 0 ? std::max(0.f, 1 - beyond / length) : 1;
+  SetOffset(Offset() + within + (step - within) * DragBeyondEnd * slack * slack);
   _draggedInFrame += step;
   _hasBeenMoved = true;
 }
@@ -109,8 +112,7 @@ void ScrollView::LateUpdate() {
   if (_isHeld) {
     _velocity = Lerp(_velocity, dragged / Time::RealDelta, SpeedSmoothing);
   } else if (_goal) {
-    SetOffset(*_goal + (Offset() - *_goal) * DecayPerFrame(Springiness));
-    if (std::abs(Offset() - *_goal) < CloseEnough) SetOffset(*std::exchange(_goal, std::nullopt));
+    Spring();
   } else if (_velocity != 0) {
     Coast();
   } else {
@@ -124,9 +126,36 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Coast() {
+  // Past an end the spring takes over, with the speed that the fling had left.
+  if (Offset() != Clamped(Offset())) {
+    _goal = Clamped(Offset());
+    return Spring();
+  }
   SetOffset(Offset() + _velocity * Time::RealDelta);
-  _velocity *= DecayPerFrame(Offset() == Clamped(Offset()) ? Friction : FrictionBeyondEnd);
+  _velocity *= DecayPerFrame(Friction);
   if (std::abs(_velocity) < SlowestSpeed) Settle();
+}
+
+// Critically damped, and stepped exactly, so that it neither rings nor depends on the frame rate.
+void ScrollView::Spring() {
+  const float strength = _springStrength;
+  if (strength <= 0) {
+    // No spring: it is there at once.
+    SetOffset(*std::exchange(_goal, std::nullopt));
+    _velocity = 0;
+    return;
+  }
+  const float t = Time::RealDelta;
+  const float away = Offset() - *_goal;
+  const float pull = _velocity + strength * away;
+  const float decay = std::exp(-strength * t);
+  const float nowAway = (away + pull * t) * decay;
+  _velocity = (_velocity - strength * pull * t) * decay;
+  SetOffset(*_goal + nowAway);
+  if (std::abs(nowAway) < CloseEnough && std::abs(_velocity) < SlowestSpeed) {
+    SetOffset(*std::exchange(_goal, std::nullopt));
+    _velocity = 0;
+  }
 }
 
 void ScrollView::Settle() {

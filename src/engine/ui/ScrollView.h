@@ -1,6 +1,8 @@
 // Moves its content along one axis within the object's widget, usually a panel that clips: by
-// dragging, with momentum and a spring at the ends, and by the wheel. It can also keep one item at
-// its centre. It runs on real time, so it works while the game stands still.
+// dragging, with momentum, and by the wheel. Beyond an end the content gives ever less under the
+// finger, and a spring brings it back, also when a fling carries it past the end; the same spring
+// takes it wherever it is sent. It can also keep one item at its centre. It runs on real time, so
+// it works while the game stands still.
 #pragma once
 
 #include <optional>
@@ -17,6 +19,8 @@ class ScrollView : public Touchable {
  public:
   static void Describe(Schema<ScrollView>& schema);
 
+  static constexpr float DefaultSpringStrength = 12;
+
   Object& Content() const { return *_content; }
   // To the top, or to the left, at once.
   void ResetPosition();
@@ -27,6 +31,10 @@ class ScrollView : public Touchable {
 
   // Whether it comes to rest with one of the content's children at its centre.
   void SetCentresOnChild(bool centres) { _centresOnChild = centres; }
+  // How hard the spring pulls, per second: the higher, the sooner the content is back. At 0 or
+  // less it is back at once.
+  void SetSpringStrength(float strength) { _springStrength = strength; }
+  float SpringStrength() const { return _springStrength; }
   // The item that was last brought to the centre.
   Ref<Object> CentredItem() const { return _centred; }
   bool IsMoving() const { return _isHeld || _velocity != 0 || _goal; }
@@ -45,6 +53,8 @@ class ScrollView : public Touchable {
 
   void Coast();
   void Settle();
+  // One frame of the spring that pulls the content to the goal, carrying its speed along.
+  void Spring();
   int AxisIndex() const { return static_cast<int>(_axis); }
   // The content's place along the axis.
   float Offset() const { return _content->LocalPosition()[AxisIndex()]; }
@@ -60,6 +70,7 @@ class ScrollView : public Touchable {
   ScrollAxis _axis = ScrollAxis::Vertical;
   float _padding = 0;
   bool _centresOnChild = false;
+  float _springStrength = DefaultSpringStrength;
 
   Ref<Object> _centred;
   std::optional<float> _goal;

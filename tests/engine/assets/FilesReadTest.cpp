@@ -34,5 +34,35 @@ TEST(FilesRead, CountsEachReadOnceAndNamesTheLatest) {
   Assets::Reset();
 }
 
+// What a new scene lets go of is read again when it is next asked for; what is small, or still
+// held, stays.
+struct LargeText {
+  static constexpr std::array Extensions{".txt"};
+  static constexpr bool IsLarge = true;
+  static std::shared_ptr<LargeText> Decode(std::string_view, const std::string&) {
+    return std::make_shared<LargeText>();
+  }
+};
+
+TEST(FilesRead, ReleasingOnlyLargeAssetsKeepsTheRestAndWhatIsHeld) {
+  const TempFolder folder;
+  folder.Write("Data/one.txt", "1");
+  folder.Write("Data/two.txt", "2");
+  Assets::Reset();
+  Assets::Mount(folder.Path());
+  Assets::Get<TextAsset>("Data/one");
+  Assets::Get<LargeText>("Data/one");
+  const auto held = Assets::Get<LargeText>("Data/two");
+  const uint64_t before = Assets::FilesRead();
+
+  Assets::ReleaseUnused(/*onlyLarge=*/true);
+  Assets::Get<TextAsset>("Data/one");
+  Assets::Get<LargeText>("Data/two");
+  EXPECT_EQ(Assets::FilesRead(), before);
+  Assets::Get<LargeText>("Data/one");
+  EXPECT_EQ(Assets::FilesRead(), before + 1);
+  Assets::Reset();
+}
+
 }  // namespace
 }  // namespace engine

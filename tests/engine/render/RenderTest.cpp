@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/base/ContentError.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -89,6 +90,25 @@ TEST_F(RenderTest, TheSunStandsInTheSkyWhereItsLightComesFromAndHazeHalvesAtItsD
   camera->farPlane = 2 * sky.hazeDistance;
   Show({0, 0, sky.hazeDistance}, Colors::Black)->SetLocalScale({99, 99, 1});
   EXPECT_NEAR(Seen(Axis::Forward).r, 0.5f, 0.02f);
+}
+
+// The GPU keeps a copy of its own, so a picture from the content need not stay in memory as well.
+TEST_F(RenderTest, ATextureFromAFileLetsItsPixelsGoOnceDrawnAndReadsThemAgainWhenAsked) {
+  const auto texture = Assets::Get<Texture>("HorseTextures/Caps/Cap_Japan");
+  const Image pixels = texture->Pixels();
+  ShowCard(
+      MakeCard({0, 0, 4}, Vec2(1), std::make_shared<Material>(Material{.mainTexture = texture})));
+  const Color drawn = Seen({0, 0, 4});
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(texture->Size(), pixels.Size());
+  EXPECT_EQ(Seen({0, 0, 4}), drawn);
+  EXPECT_EQ(texture->Pixels(), pixels);
+
+  // Pixels of its own it keeps.
+  const auto made = std::make_shared<Texture>(Image(4, 4, Colors::White));
+  ShowCard(MakeCard({0, 2, 4}, Vec2(1), std::make_shared<Material>(Material{.mainTexture = made})));
+  Seen({0, 2, 4});
+  EXPECT_TRUE(made->HoldsPixels());
 }
 
 TEST_F(RenderTest, ChangingOneRenderersMaterialLeavesItsCopiesAlone) {

@@ -64,6 +64,39 @@ TEST_F(UiScroll, ItSpringsBackFromBeyondAnEndAndWhenItemsGo) {
   EXPECT_EQ(Offset(), Bottom - 100);
 }
 
+TEST_F(UiScroll, BeyondAnEndItGivesEverLessAndAFlingOvershootsBySoMuchMoreAsTheSpringIsWeaker) {
+  Drag({0, 0}, {0, -100}, 5);
+  const float firstGive = Top - Offset();
+  for (int i = 1; i <= 5; ++i) Finger(Phase::Move, {0, -100 - 20.f * i});
+  EXPECT_GT(firstGive, 0);
+  EXPECT_LT(Top - Offset() - firstGive, firstGive) << "the second hundred gives less";
+  Finger(Phase::Up, {0, -200});
+  RunSeconds(2);
+  EXPECT_EQ(Offset(), Top);
+
+  // How far past the place where the finger let go a fling down from the top goes, and how many
+  // frames the list takes to be back.
+  const auto overshootAndFrames = [&](float strength) {
+    list->SetSpringStrength(strength);
+    Drag({0, 0}, {0, -40}, 2);
+    Finger(Phase::Up, {0, -40});
+    const float letGo = Offset();
+    float deepest = letGo;
+    int frames = 0;
+    for (; list->IsMoving() && frames < 600; ++frames) {
+      RunFrames(1);
+      deepest = std::min(deepest, Offset());
+    }
+    EXPECT_EQ(Offset(), Top) << strength;
+    return std::pair{letGo - deepest, frames};
+  };
+  const auto [stiffOvershoot, stiffFrames] = overshootAndFrames(ScrollView::DefaultSpringStrength);
+  const auto [softOvershoot, softFrames] = overshootAndFrames(6);
+  EXPECT_GT(stiffOvershoot, 0) << "the fling's speed carries on past the end";
+  EXPECT_GT(softOvershoot, stiffOvershoot);
+  EXPECT_GT(softFrames, stiffFrames);
+}
+
 TEST_F(UiScroll, AnAmountPlacesItBetweenItsEndsAndItStaysThere) {
   const std::vector<std::pair<float, float>> offsets{
       {0.5f, 1000}, {7, Bottom}, {0, Top}, {std::nanf(""), Top}};

@@ -1,4 +1,8 @@
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "game/career/maps/CountryMap.h"
 #include "game/career/maps/MapMajorCity.h"
@@ -109,36 +113,55 @@ TEST_F(MapPages, ANewPageStopsTheSlidesOfTheOneBeforeOnTheScrollingMap) {
 }
 
 // The hint at the stakes races, shown when the horse lacks an upgrade that the player cannot pay
-// for, leaves the cities of the first tier's country, its major race among them, in sight. Beside
-// the bubble of a lacking Speed it has no room below the country, and waits.
-TEST_F(MapPages, TheStakesHintLeavesTheCitiesInSight) {
-  RegionDataManager::Instance->CUR_REGION = 1;
+// for, and the bubble over the lacking requirement leave the names of every country's cities, and
+// each other, in sight. Where the two bubbles cannot both find room, the
+// hint waits for the next page.
+TEST_F(MapPages, TheBubblesLeaveTheCitiesOfEveryCountryInSight) {
   Player().SetCash(0);
-  Mission& circuit = *RegionDataManager::Instance->GetCurAmateurMission(1);
-  for (const auto& [lacking, shown] :
-       {std::pair{&Mission::req_attr4, true}, std::pair{&Mission::req_attr1, false}}) {
-    circuit.req_attr1 = circuit.req_attr4 = 0;
-    circuit.*lacking = 500;
-    ScreenManager::Instance->InitializeNewScreen("MapScreenScroll", ScreenTweens::NONE);
-    RunSeconds(3);
-    const Ref<MapScreenScrollScript> map = FindComponent<MapScreenScrollScript>();
-    ASSERT_TRUE(map && map->Map && map->OnlineStakesPoppit);
-    ASSERT_EQ(map->OnlineStakesPoppit->IsActiveInHierarchy(), shown);
-    const Rect hint = map->OnlineStakesPoppit->Get<Widget>()->RectIn(map->GetObject());
-    int seen = 0;
-    for (const Ref<MapMajorCity>& city : map->Map->Cities) {
-      if (!shown || !city || !city->GetObject().IsActiveInHierarchy()) continue;
-      for (const Ref<Sprite>& part : {city->icon, city->NamePlate}) {
-        if (!part || !part->GetObject().IsActiveInHierarchy()) continue;
-        ++seen;
-        EXPECT_TRUE(hint.Intersection(part->RectIn(map->GetObject())).IsEmpty())
-            << city->GetObject().Name() << " " << part->GetObject().Name();
+  int bothShown = 0;
+  for (int region = 1; region <= 9; ++region) {
+    for (const auto lacking : {&Mission::req_attr1, &Mission::req_attr4}) {
+      RegionDataManager::Instance->CUR_REGION = region;
+      Mission& circuit = *RegionDataManager::Instance->GetCurAmateurMission(region);
+      circuit.req_attr1 = circuit.req_attr2 = circuit.req_attr3 = circuit.req_attr4 = 0;
+      circuit.*lacking = 5000;
+      ScreenManager::Instance->InitializeNewScreen("MapScreenScroll", ScreenTweens::NONE);
+      RunSeconds(6);
+      const Ref<MapScreenScrollScript> map = FindComponent<MapScreenScrollScript>();
+      ASSERT_TRUE(map && map->Map && map->OnlineStakesPoppit && map->RequirementsPopup);
+      const std::string where =
+          fmt::format("region {}, {}", region, lacking == &Mission::req_attr1 ? "speed" : "finish");
+      std::vector<std::pair<std::string, Rect>> bubbles;
+      for (const Ref<Object>& bubble : {map->OnlineStakesPoppit, map->RequirementsPopup}) {
+        if (bubble->IsActiveInHierarchy()) {
+          bubbles.emplace_back(bubble->Name(), bubble->Get<Widget>()->RectIn(map->GetObject()));
+        }
       }
+      EXPECT_TRUE(map->RequirementsPopup->IsActiveInHierarchy() || region > 1) << where;
+      if (bubbles.size() == 2) {
+        ++bothShown;
+        EXPECT_TRUE(bubbles[0].second.Intersection(bubbles[1].second).IsEmpty()) << where;
+      }
+      int seen = 0;
+      for (const Ref<MapMajorCity>& city : map->Map->Cities) {
+        if (!city || !city->GetObject().IsActiveInHierarchy()) continue;
+        for (const Ref<Sprite>& part : {city->NamePlate}) {
+          if (!part || !part->GetObject().IsActiveInHierarchy()) continue;
+          ++seen;
+          const Rect shown = part->RectIn(map->GetObject());
+          for (const auto& [name, bubble] : bubbles) {
+            EXPECT_TRUE(bubble.Intersection(shown).IsEmpty())
+                << where << ": " << name << " over " << city->GetObject().Name() << " "
+                << part->GetObject().Name();
+          }
+        }
+      }
+      EXPECT_GT(seen, 0) << where;
+      ScreenManager::Instance->InitializeNewScreen(Screens::SCREEN_MAINMENU, ScreenTweens::NONE);
+      RunSeconds(1);
     }
-    EXPECT_TRUE(!shown || seen > 0);
-    ScreenManager::Instance->InitializeNewScreen(Screens::SCREEN_MAINMENU, ScreenTweens::NONE);
-    RunSeconds(1);
   }
+  EXPECT_GT(bothShown, 0);
 }
 
 TEST_F(ClassicMap, CrownsCountTheMajorsWon) {

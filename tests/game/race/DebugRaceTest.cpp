@@ -7,6 +7,7 @@
 #include "engine/ui/TextField.h"
 #include "game/data/career/Mission.h"
 #include "game/data/career/RaceType.h"
+#include "game/data/career/RegionDataManager.h"
 #include "game/data/horses/Horse.h"
 #include "game/race/debug/DebugRaceScreenScript.h"
 #include "game/race/debug/DebugRaceSimManager.h"
@@ -131,6 +132,7 @@ TEST_F(DebugRace, TheScreenStartsAnyRaceWithTheAttributesTypedIn) {
   EXPECT_THROW(screen.OnRaceStartPressed(), std::invalid_argument);
   EXPECT_FALSE(Helpers::instance->IS_DEBUG_RACE);
   Type(screen.attr2, "433.5");
+  const int ownRegion = RegionDataManager::Instance->CUR_REGION;
   ASSERT_TRUE(Tap("Arrow"));
   ASSERT_TRUE(Tap("StartButton"));
   RunSeconds(1.5f);
@@ -140,6 +142,8 @@ TEST_F(DebugRace, TheScreenStartsAnyRaceWithTheAttributesTypedIn) {
   EXPECT_EQ(mission->type, RaceType::RACE_CIRCUIT);
   EXPECT_EQ(mission->region, 2);
   EXPECT_EQ(mission->idx, 1);
+  EXPECT_EQ(RegionDataManager::Instance->CUR_VIEWING_REGION, 2) << "its races' names";
+  EXPECT_EQ(RegionDataManager::Instance->CUR_REGION, ownRegion);
   const auto horse = UserHorseManager::GetActiveHorse();
   EXPECT_EQ(horse->attr1(), 428);
   EXPECT_EQ(horse->attr2(), 433.5f);

@@ -92,6 +92,25 @@ TEST_F(RaceCameras, TheRigRidesWithThePlayersHorseOutsideTheLanes) {
   EXPECT_EQ(Rig().SHAKE_INTENSITY, 0);
 }
 
+// The player's horse fills the view in its stall, whichever lane it has, and the run is filmed from
+// outside the lanes again.
+TEST_F(RaceCameras, AtTheGateTheRigStandsByThePlayersHorseAndGlidesOutAsTheFieldBreaks) {
+  Race(RaceType::RaceLength::SPRINT);
+  const Object& rig = Rig().GetObject();
+  const float atGate =
+      scene->FindBelow("Horse/Target")->Position().x + GameplayCameraManager::GATE_SIDE_OFFSET;
+  InGameFlowManager::OnStateChanged.Raise(State::Countdown);
+  EXPECT_FLOAT_EQ(rig.Position().x, atGate);
+  RunSeconds(GameplayCameraManager::PLACE_TIME + 0.5f);
+  EXPECT_FLOAT_EQ(rig.Position().x, atGate) << "while the start waits for its tap";
+  InGameFlowManager::OnStateChanged.Raise(State::Race);
+  RunSeconds(GameplayCameraManager::BREAK_GLIDE_TIME / 2);
+  EXPECT_LT(rig.Position().x, atGate);
+  EXPECT_GT(rig.Position().x, GameplayCameraManager::RIG_WORLD_X);
+  RunSeconds(GameplayCameraManager::BREAK_GLIDE_TIME / 2 + 0.1f);
+  EXPECT_NEAR(rig.Position().x, GameplayCameraManager::RIG_WORLD_X, 1e-3);
+}
+
 TEST_F(RaceCameras, FullRacesAndTheDeviceSettingFilmTheStartFromTheBroadcastCamera) {
   Race(RaceType::RaceLength::FULL);
   InGameFlowManager::OnStateChanged.Raise(State::Countdown);

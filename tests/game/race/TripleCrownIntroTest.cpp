@@ -1,4 +1,6 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 #include "game/foundation/localisation/iLoc.h"
 #include "game/race/screens/TripleCrownIntroScreenScript.h"
 #include "tests/game/ui/FrontEndTest.h"
@@ -27,6 +29,14 @@ TEST_F(TripleCrownIntroTest, ShowsTheFiveMajorRacesThenTheNextPhase) {
   RunSeconds(8);
   EXPECT_EQ(intro->GetMissionIdx(), 6);
   EXPECT_EQ(intro->RaceLabel->GetObject().LocalPosition().x, 0);
+
+  // Its drift over, the course's picture still covers the screen from edge to edge.
+  const Rect backdrop = intro->BackingTexture->Get<Widget>()->RectIn(intro->GetObject());
+  const Vec2 half = UiRoot::ScreenSize() / 2.f;
+  EXPECT_LE(backdrop.min.x, -half.x);
+  EXPECT_GE(backdrop.max.x, half.x);
+  EXPECT_LE(backdrop.min.y, -half.y);
+  EXPECT_GE(backdrop.max.y, half.y);
 }
 
 }  // namespace

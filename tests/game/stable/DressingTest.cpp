@@ -59,6 +59,34 @@ TEST_F(Dressing, AHorseThatWasNeverDressedShowsTheDefaultCoat) {
   EXPECT_EQ(horse.jockeyskin(), "Skintone1");
 }
 
+// The race's model draws the tail with the mane, and the cap and the face with the shirt, as their
+// second and third textures.
+TEST_F(Dressing, ARaceHorseWearsItsTailCapAndFaceOnThePartsThatDrawThem) {
+  Horse& horse = Own(1);
+  horse.SetHorsecolor("Horse_Brown");
+  horse.SetJockeycolor("Shirt_Japan");
+  horse.SetJockeyskin("Skintone3");
+  horse.SetTail("Tail_Flaxen");
+  const Ref<Object> object = Make(
+      R"({"prefab": "Prefabs/Horses/RaceHorse", "HorseTextureHelper": {"isFrontEndHorse": true}})");
+  const auto model = object->Get<HorseTextureHelper>();
+  model->SetUserHorseTextures(UserHorseManager::GetHorseByTier(1), false);
+  EXPECT_FALSE(model->Tail || model->Cap || model->JockeyFace);
+  const auto worn = [](const Ref<Object>& part, const char* slot) {
+    const auto& properties = part->Get<MeshRenderer>()->SharedMaterial()->properties;
+    return std::get<std::shared_ptr<Texture>>(properties.at(slot))->Name();
+  };
+  EXPECT_EQ(Shows(model->Mane), "Mane_Black");
+  EXPECT_EQ(worn(model->Mane, "_Texture1"), "Tail_Flaxen");
+  EXPECT_EQ(Shows(model->Shirt), "Shirt_Japan");
+  EXPECT_EQ(worn(model->Shirt, "_Texture1"), "Cap_Japan");
+  EXPECT_EQ(worn(model->Shirt, "_Texture2"), "Skintone3");
+  // The rivals' bandages are black, which leaves the tack on the saddle cloth as it is painted.
+  model->SetTextures(2, true, "Shirt_RedWhite", false, false, false, false);
+  EXPECT_EQ(model->Legs->Get<MeshRenderer>()->SharedMaterial()->color, Colors::Black);
+  EXPECT_EQ(worn(model->Shirt, "_Texture1"), "Cap_RedWhite");
+}
+
 TEST_F(Dressing, ADressedHorseWearsItsOwnLook) {
   Horse& horse = Own(1);
   horse.SetHorsecolor("Horse_Brown");

@@ -170,11 +170,20 @@ std::map<std::string, Piece> MakePieces(Job& job, const JsonView& model, const S
 Horse::Horse(Job& job, const JsonView& model) : skeleton(job.ReadJson(Folder + "skeleton.json")) {
   const auto pieces = MakePieces(job, model, skeleton);
   for (const auto& [name, part] : model["parts"].Members()) {
-    part.AllowOnly({"of", "group", "triangles"});
+    part.AllowOnly({"of", "group", "triangles", "slots"});
+    constexpr int MostSlots = 2;
     Piece mesh;
     for (const JsonView& source : part["of"].Elements()) {
-      if (!pieces.contains(source.As<std::string>())) source.Fail("no piece belongs to this");
-      mesh.Append(pieces.at(source.As<std::string>()));
+      const auto pieceName = source.As<std::string>();
+      if (!pieces.contains(pieceName)) source.Fail("no piece belongs to this");
+      Piece piece = pieces.at(pieceName);
+      if (part.Has("slots") && part["slots"].Has(pieceName)) {
+        const JsonView slotOf = part["slots"][pieceName];
+        const int slot = slotOf.As<int>();
+        if (slot < 1 || slot > MostSlots) slotOf.Fail("a slot is 1 or 2");
+        for (Vertex& vertex : piece.vertices) vertex.slot = slot;
+      }
+      mesh.Append(piece);
     }
     if (part.Has("triangles")) mesh = Coarsened(std::move(mesh), part.Get<int>("triangles"));
     mesh.DropUnusedVertices();

@@ -12,7 +12,8 @@ namespace bake::horse {
 
 inline const std::string Folder = "art/horse/";
 
-// What the game can dress or hide on its own; it is drawn in one call.
+// What the game can dress or hide on its own; it is drawn in one call. Pieces that wear textures of
+// their own can share a part, each in a slot of the part's textures.
 struct Part {
   std::string name;
   std::string group;  // A node above it, or nothing.

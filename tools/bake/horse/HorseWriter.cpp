@@ -115,6 +115,20 @@ class Writer {
   Json Attributes(const Piece& mesh) {
     const auto& vertices = mesh.vertices;
     const auto influences = Each(vertices, [](auto& v) { return Strongest(v.weights); });
+    Json attributes = Essentials(mesh, influences);
+    // The slot of a part's textures, in the vertices' colour: red for the second, green for the
+    // third.
+    if (std::any_of(vertices.begin(), vertices.end(), [](auto& v) { return v.slot > 0; })) {
+      attributes["COLOR_0"] =
+          Floats(Each(vertices,
+                      [](auto& v) { return Vec4(v.slot == 1 ? 1 : 0, v.slot == 2 ? 1 : 0, 0, 1); }),
+                 "VEC4");
+    }
+    return attributes;
+  }
+
+  Json Essentials(const Piece& mesh, const std::vector<Influences>& influences) {
+    const auto& vertices = mesh.vertices;
     return {{"POSITION",
              _file.AddPositions(Each(vertices, [](auto& v) { return Mirrored(v.position); }))},
             {"NORMAL",

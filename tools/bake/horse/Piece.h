@@ -17,6 +17,8 @@ struct Vertex {
   Vec4 paint{0, 0, 0, 1};
   float openness = 1;  // To the sky; less in creases.
   float gloss = 1;
+  // Which of its part's textures it shows: 0 the main one, 1 or 2 the others.
+  int slot = 0;
   Weights weights;
   // How the wind of a gallop moves it.
   Vec3 windOffset{0};

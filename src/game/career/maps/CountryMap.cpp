@@ -178,6 +178,7 @@ void CountryMap::ShowMap() {
     }
   }
 
+  _keptClear.clear();
   PlaceNamePlates();
 
   _animatingNode = -1;
@@ -204,8 +205,10 @@ void CountryMap::PlaceNamePlates() {
   // grow beyond that on a smaller map.
   constexpr float ReadableMapScale = 0.9f;
   constexpr float MaxPlateScale = 1.4f;
-  // Leaving the frame matters less than covering a city or a name.
+  // Leaving the frame matters less than covering a city or a name, and lying under what covers the
+  // map more.
   constexpr float OffFrameWeight = 0.05f;
+  constexpr float KeptClearWeight = 20;
   constexpr int Rounds = 4;
 
   struct Plate {
@@ -270,6 +273,9 @@ void CountryMap::PlaceNamePlates() {
         for (const Rect& other : fixed) {
           covered += area(box.Intersection(other));
         }
+        for (const Rect& kept : _keptClear) {
+          covered += KeptClearWeight * area(box.Intersection(kept));
+        }
         for (size_t j = 0; j < plates.size(); ++j) {
           if (j != i) covered += area(box.Intersection(plates[j].Box()));
         }
@@ -293,6 +299,11 @@ void CountryMap::PlaceNamePlates() {
   for (const Plate& plate : plates) {
     plate.city->NamePlate->GetObject().SetLocalPosition({plate.offset.x, plate.offset.y, 0});
   }
+}
+
+void CountryMap::KeepNamesClearOf(std::vector<Rect> areas) {
+  _keptClear = std::move(areas);
+  PlaceNamePlates();
 }
 
 void CountryMap::AnimateMapNodes() {

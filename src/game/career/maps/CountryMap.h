@@ -34,6 +34,9 @@ class CountryMap : public Component {
   int CurRegion() const { return _curRegion; }
   bool IsForward() const { return _isForward; }
   bool IsAnimating() const { return _chainRunning; }
+  // Places the cities' names again, clear of these too where they can be: what lies over the map,
+  // in the map's space. The next map forgets them.
+  void KeepNamesClearOf(std::vector<Rect> areas);
 
   Ref<Sprite> Map;
   std::vector<Ref<MapMajorCity>> Cities;
@@ -76,4 +79,5 @@ class CountryMap : public Component {
   bool _chainRunning = false;
   // Every step of a chain carries its number; a newer page makes the older steps do nothing.
   int _chain = 0;
+  std::vector<Rect> _keptClear;
 };

@@ -15,7 +15,9 @@
 #include "engine/ui/Widget.h"
 #include "game/career/maps/CountryMap.h"
 #include "game/career/maps/HorseStatsModule.h"
+#include "game/career/maps/MapBubbles.h"
 #include "game/career/maps/MapHeaderImage.h"
+#include "game/career/maps/MapMajorCity.h"
 #include "game/career/maps/PageDotComponent.h"
 #include "game/career/maps/ReqIconScript.h"
 #include "game/data/Helpers.h"
@@ -61,6 +63,15 @@ constexpr float SparkleInset = 14;
 // Between the stakes hint and the requirements bubble, and from a bubble's tip to its corner.
 constexpr float BubbleGap = 8;
 constexpr float BubbleTipInset = 24;
+// Round each city's marker and name, what a bubble leaves clear; and the steps in which a bubble
+// is tried aside.
+constexpr float CityMargin = 4;
+constexpr float BubbleStep = 4;
+// How much higher the requirements bubble may stand over its icon, and how much lower, over the
+// race panel's header, where it keeps the header's words in sight if it can.
+constexpr float RequirementsMaxLift = 48;
+constexpr float RequirementsMaxDrop = 64;
+constexpr float RequirementsHeightStep = 8;
 
 // The width that the event buttons take at both sides of the country, and how far it may shrink
 // or grow.
@@ -162,6 +173,7 @@ void MapScreenScrollScript::ScreenInit(bool skipAnimation) {
   SetActive(map, showsMap);
   FitMapToPage();
   if (Map) Map->SetNextMap(Viewed(), _isForward);
+  PlaceStakesHint();
   if (PageChanger) PageChanger->SetPageIndex(Viewed(), true);
 
   if (HUDScript::Instance) {
@@ -559,10 +571,14 @@ void MapScreenScrollScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon
   if (!RequirementsPopup) return;
   RequirementsPopup->SetLocalScale(1);
   if (icon) {
+    // From the height of the layout, however high it stood the last time.
+    if (!_requirementsPopupHeight) _requirementsPopupHeight = RequirementsPopup->LocalPosition().y;
+    const Vec3 local = RequirementsPopup->LocalPosition();
+    RequirementsPopup->SetLocalPosition({local.x, *_requirementsPopupHeight, local.z});
     const Vec3 at = RequirementsPopup->Position();
     const Vec3 iconAt = icon->GetObject().Position();
     RequirementsPopup->SetPosition({iconAt.x, at.y, at.z});
-    KeepStakesHintClearOfRequirements();
+    PlaceRequirementsPopup(icon);
     // The tip stays on the icon when the bubble has moved aside.
     if (const Ref<Object> tip = RequirementsPopup->Find("Tip")) {
       const Vec3 tipAt = tip->LocalPosition();
@@ -572,26 +588,171 @@ void MapScreenScrollScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon
   GrowPopup(RequirementsPopup);
 }
 
-// The stakes hint and the requirements bubble can both be open. The bubble moves right of the hint
-// as long as its tip still meets the icon. Otherwise the hint gives way: risen, it would lie on the
-// country and hide its cities, the major race's pin among them, so it waits for the next page.
-void MapScreenScrollScript::KeepStakesHintClearOfRequirements() {
-  if (!OnlineStakesPoppit || !OnlineStakesPoppit->IsActiveInHierarchy()) return;
-  const Ref<Widget> hint = OnlineStakesPoppit->Get<Widget>();
-  const Ref<Widget> popup = RequirementsPopup->Get<Widget>();
-  if (!hint || !popup) return;
-  const Rect hintRect = hint->RectIn(GetObject());
-  const Rect popupRect = popup->RectIn(GetObject());
-  if (hintRect.Intersection(popupRect).IsEmpty()) return;
+// The bubbles over the page
 
-  const float shift = hintRect.max.x + BubbleGap - popupRect.min.x;
-  if (popupRect.Centre().x - (popupRect.min.x + shift) >= BubbleTipInset) {
-    const Vec3 at = RequirementsPopup->LocalPosition();
-    RequirementsPopup->SetLocalPosition({at.x + shift, at.y, at.z});
-    return;
-  }
-  SetActive(OnlineStakesPoppit, false);
+Ref<Object> MapScreenScrollScript::Page() const {
+  return Map ? Map->GetObject().Parent() : Ref<Object>();
 }
+
+Vec2 MapScreenScrollScript::PageOriginAtRest() const {
+  Vec2 origin{0};
+  for (Ref<Object> step = Page(); step && step != &GetObject(); step = step->Parent()) {
+    origin += Vec2(step->LocalPosition());
+  }
+  // The container slides sideways when the page turns, and rests at 0.
+  if (SlidingContainer) origin.x -= SlidingContainer->LocalPosition().x;
+  return origin;
+}
+
+MapScreenScrollScript::CityRects MapScreenScrollScript::CityParts() const {
+  CityRects rects;
+  const Ref<Object> page = Page();
+  // The country may be about to slide in, and is off until it does.
+  if (!Map || !page || !FTUEManager::IsMajorEventButtonActive()) return rects;
+  const Vec2 margin(CityMargin);
+  const auto add = [&](std::vector<Rect>& to, const Ref<Widget>& part, const Object& city) {
+    if (!part || !part->GetObject().IsActive()) return;
+    const Rect rect = MapBubbles::FullSizeRectIn(*part, city, *page);
+    to.push_back({rect.min - margin, rect.max + margin});
+  };
+  for (const Ref<MapMajorCity>& city : Map->Cities) {
+    if (!city || !city->GetObject().IsActive()) continue;
+    add(rects.names, city->NamePlate, city->GetObject());
+    add(rects.markers, city->icon, city->GetObject());
+    if (MajorEventButton && MajorEventButton->IsUnder(city->GetObject())) {
+      add(rects.markers, MajorEventButton->Get<Widget>(), city->GetObject());
+    }
+  }
+  return rects;
+}
+
+std::vector<Vec2> MapScreenScrollScript::StakesHintShifts() const {
+  const Ref<Object> page = Page();
+  if (!OnlineStakesPoppit || !page || !TrainingButton) return {};
+  const Ref<Widget> hint = OnlineStakesPoppit->Get<Widget>();
+  const Ref<Widget> button = TrainingButton->Get<Widget>();
+  if (!hint || !button) return {};
+  // The button slides in sideways; its height is already its own.
+  const Rect buttonRect = button->RectIn(*page);
+  const float centre = hint->RectIn(*page).Centre().y;
+  const float low = buttonRect.min.y + BubbleTipInset;
+  const float high = buttonRect.max.y - BubbleTipInset;
+  if (low > high || centre < low || centre > high) return {};
+  std::vector<Vec2> shifts;
+  for (float step = 0; centre - step >= low || centre + step <= high; step += BubbleStep) {
+    if (centre + step <= high) shifts.emplace_back(0, step);
+    if (step > 0 && centre - step >= low) shifts.emplace_back(0, -step);
+  }
+  return shifts;
+}
+
+void MapScreenScrollScript::PlaceStakesHint() {
+  const Ref<Object> page = Page();
+  if (!OnlineStakesPoppit || !OnlineStakesPoppit->IsActive() || !page) return;
+  const std::vector<Vec2> shifts = StakesHintShifts();
+  if (shifts.empty()) return;
+  const Rect hintRect = OnlineStakesPoppit->Get<Widget>()->RectIn(*page);
+  const CityRects cities = CityParts();
+  const Vec2 shift = MapBubbles::LeastCoveringShift(hintRect, shifts, cities.names, cities.markers);
+  OnlineStakesPoppit->SetLocalPosition(OnlineStakesPoppit->LocalPosition() + Vec3(shift, 0));
+  KeepCityNamesClearOf({{hintRect.min + shift, hintRect.max + shift}});
+}
+
+void MapScreenScrollScript::KeepCityNamesClearOf(const std::vector<Rect>& bubbles) {
+  if (!Map) return;
+  const Object& map = Map->GetObject();
+  const Vec2 at(map.LocalPosition());
+  const Vec2 scale(map.LocalScale());
+  if (scale.x == 0 || scale.y == 0) return;
+  std::vector<Rect> areas;
+  for (const Rect& bubble : bubbles)
+    areas.push_back({(bubble.min - at) / scale, (bubble.max - at) / scale});
+  Map->KeepNamesClearOf(std::move(areas));
+}
+
+void MapScreenScrollScript::PlaceRequirementsPopup(const Ref<ReqIconScript>& icon) {
+  const Ref<Object> page = Page();
+  const Ref<Widget> popup = RequirementsPopup->Get<Widget>();
+  const Ref<Widget> pageWidget = page ? page->Get<Widget>() : Ref<Widget>();
+  if (!icon || !popup || !pageWidget) return;
+  // The panel places its bubble again once it has come to rest.
+  if (EventInfoPane && Tweens::IsTweening(EventInfoPane)) return;
+  // In the page's space, at rest.
+  const Vec2 origin = PageOriginAtRest();
+  const Rect screenRect = popup->RectIn(GetObject());
+  const Rect rect{screenRect.min - origin, screenRect.max - origin};
+  // Between the event buttons at both sides of the page.
+  const Rect pageRect = pageWidget->LocalRect();
+  const float left = pageRect.min.x + MapSideRoom / 2;
+  const float right = pageRect.max.x - MapSideRoom / 2;
+  const float reach = rect.Size().x / 2 - BubbleTipInset;
+  std::vector<float> heights{0};
+  for (float step = RequirementsHeightStep;
+       step <= std::max(RequirementsMaxLift, RequirementsMaxDrop); step += RequirementsHeightStep) {
+    if (step <= RequirementsMaxLift) heights.push_back(step);
+    if (step <= RequirementsMaxDrop) heights.push_back(-step);
+  }
+  std::vector<Vec2> shifts;
+  for (const float height : heights) {
+    for (float step = 0; step <= reach; step += BubbleStep) {
+      for (const float dx : {step, -step}) {
+        if (dx == -step && step == 0) continue;
+        if (rect.min.x + dx >= left && rect.max.x + dx <= right) shifts.emplace_back(dx, height);
+      }
+    }
+  }
+  if (shifts.empty()) shifts.emplace_back(0, 0);
+
+  const CityRects cities = CityParts();
+  // The cities' markers and the words of the panel's header.
+  std::vector<Rect> lesser = cities.markers;
+  for (const Ref<Widget>& part :
+       std::initializer_list<Ref<Widget>>{EventHeaderLabel, EventDescriptionLabel, WeatherSprite,
+                                          RaceTypeLabel, EventRewardAmountLabel}) {
+    if (!part || !part->GetObject().IsActive()) continue;
+    const Rect shown = part->RectIn(GetObject());
+    lesser.push_back({shown.min - origin, shown.max - origin});
+  }
+
+  // Clear of the names where they stand if it can be; else the names move aside from the bubbles
+  // where they can, so the bubble covers as little as it can of them, of the markers and of the
+  // header. It never covers the hint.
+  std::vector<Rect> lesserAndNames = lesser;
+  lesserAndNames.insert(lesserAndNames.end(), cities.names.begin(), cities.names.end());
+  const auto place = [&](bool besideHint) {
+    std::vector<Rect> hint;
+    if (besideHint) {
+      const Rect shown = OnlineStakesPoppit->Get<Widget>()->RectIn(*page);
+      hint.push_back({shown.min - Vec2(BubbleGap), shown.max + Vec2(BubbleGap)});
+    }
+    std::vector<Rect> hintAndNames = hint;
+    hintAndNames.insert(hintAndNames.end(), cities.names.begin(), cities.names.end());
+    Vec2 shift = MapBubbles::LeastCoveringShift(rect, shifts, hintAndNames, lesser);
+    if (MapBubbles::CoveredArea({rect.min + shift, rect.max + shift}, hintAndNames) > 0) {
+      shift = MapBubbles::LeastCoveringShift(rect, shifts, hint, lesserAndNames);
+    }
+    const Vec3 at = RequirementsPopup->LocalPosition();
+    RequirementsPopup->SetLocalPosition(at + Vec3(shift, 0));
+    std::vector<Rect> bubbles{{rect.min + shift, rect.max + shift}};
+    if (besideHint) bubbles.push_back(OnlineStakesPoppit->Get<Widget>()->RectIn(*page));
+    KeepCityNamesClearOf(bubbles);
+    // Whether the two leave each other and every name in sight.
+    const std::vector<Rect> names = CityParts().names;
+    return MapBubbles::CoveredArea(bubbles.front(), hint) == 0 &&
+           std::ranges::all_of(bubbles, [&](const Rect& bubble) {
+             return MapBubbles::CoveredArea(bubble, names) == 0;
+           });
+  };
+  const Vec3 home = RequirementsPopup->LocalPosition();
+  const bool hasHint =
+      OnlineStakesPoppit && OnlineStakesPoppit->IsActive() && OnlineStakesPoppit->Get<Widget>();
+  if (place(hasHint) || !hasHint) return;
+  // No room for both: the hint gives way.
+  SetActive(OnlineStakesPoppit, false);
+  RequirementsPopup->SetLocalPosition(home);
+  place(false);
+}
+
 LocalizedString MapScreenScrollScript::UpgradeHintBody(const std::string& upgradeName) {
   return iLoc::T("upgradeAvailablePrompt", {"upgrade", iLoc::T(upgradeName)});
 }

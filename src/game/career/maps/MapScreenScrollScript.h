@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -127,10 +128,30 @@ class MapScreenScrollScript : public CareerMapScreen {
   void SetReward(const Mission& mission, bool isLocked, bool isChampionshipLocked);
   void UpdateReqIcons();
   void ShowRequirementsPopup(const Ref<ReqIconScript>& icon) override;
-  void KeepStakesHintClearOfRequirements();
-  // The hint's rectangle, in the screen's space, raised by `lift`, would lie over a city of the
-  // map.
-  bool LiftedHintCoversACity(Rect hint, float lift) const;
+
+  // The bubbles over the page. Both stand where they leave the country's cities readable.
+  // The page that the country lies on, whose space the bubbles are placed in.
+  Ref<Object> Page() const;
+  // Where the page's origin lies in the screen's space once the page has come to rest.
+  Vec2 PageOriginAtRest() const;
+  // In the page's space, at the size that they grow to: the cities' names, which a bubble must
+  // leave readable, and their markers with the major race's pin, which it should.
+  struct CityRects {
+    std::vector<Rect> names;
+    std::vector<Rect> markers;
+  };
+  CityRects CityParts() const;
+  // Up or down beside the stakes button, as far as its tip still meets the button.
+  void PlaceStakesHint();
+  // The hint's moves that keep its tip on the button, the nearest first.
+  std::vector<Vec2> StakesHintShifts() const;
+  // Has the country place its cities' names clear of the bubbles, given in the page's space.
+  void KeepCityNamesClearOf(const std::vector<Rect>& bubbles);
+  // Aside over its icon, as far as its tip still meets the icon, or a little higher or lower,
+  // where it keeps clear of the panel header's words if it can. Where it cannot leave both the
+  // cities' names and the stakes hint in sight, the hint gives way and waits for the next page.
+  void PlaceRequirementsPopup(const Ref<ReqIconScript>& icon);
+  std::optional<float> _requirementsPopupHeight;
 
   Ref<Object> DefaultPlayButton() const override { return PlayButton; }
 

@@ -61,6 +61,7 @@ void GameplayCameraManager::Start() {
   }
   const Vec3 position = rig.Position();
   rig.SetPosition({RIG_WORLD_X, position.y, position.z});
+  _runLocalX = rig.LocalPosition().x;
   InGameFlowManager::OnStateChanged.Subscribe(this, &GameplayCameraManager::HandleOnStateChanged);
 }
 
@@ -82,6 +83,7 @@ void GameplayCameraManager::HandleOnStateChanged(InGameFlowManager::FlowState ne
       if (UsesBroadcastView()) {
         if (inGame) inGame->SwitchToBroadcastCamera(/*sway=*/false);
       } else {
+        FrameHorseAtGate();
         MoveIntoPosition();
         if (inGame) inGame->SwitchToUserCamera();
       }
@@ -90,6 +92,10 @@ void GameplayCameraManager::HandleOnStateChanged(InGameFlowManager::FlowState ne
     case State::Race:
       SHAKE_INTENSITY = 0;
       _allowUserInput = true;
+      if (GetObject().LocalPosition().x != _runLocalX) {
+        _breakGlide =
+            Tweens::MoveLocalX(GetObject(), _runLocalX, BREAK_GLIDE_TIME).SetEase(Ease::InOutSine);
+      }
       break;
     case State::Stallory:
       _allowUserInput = false;
@@ -114,6 +120,13 @@ void GameplayCameraManager::HandleOnStateChanged(InGameFlowManager::FlowState ne
 float GameplayCameraManager::HeightForDistance(float distance) {
   return WDUtils::MapRange(distance, NEAR_DISTANCE, FAR_DISTANCE, NEAR_HEIGHT, FAR_HEIGHT,
                            /*clamp=*/true);
+}
+
+void GameplayCameraManager::FrameHorseAtGate() {
+  if (!FollowTarget) return;
+  Object& rig = GetObject();
+  const Vec3 position = rig.Position();
+  rig.SetPosition({FollowTarget->Position().x + GATE_SIDE_OFFSET, position.y, position.z});
 }
 
 void GameplayCameraManager::MoveIntoPosition() {
@@ -178,6 +191,8 @@ void GameplayCameraManager::HandleSwipe() {
   }
   if (!_isPressed) return;
   _dragAmount = (_pressTouchPos.x - PointerWorldPoint().x) / SWIPE_DIVISOR;
+  // A swipe takes over from the glide out of the gate; a tap on the whip does not.
+  if (_dragAmount != 0) _breakGlide.Kill();
   Object& rig = GetObject();
   rig.SetLocalPosition(rig.LocalPosition() + rig.LocalRotation() * Vec3(_dragAmount, 0, 0));
   RaiseCameraSwiped();

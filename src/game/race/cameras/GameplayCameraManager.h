@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "game/Engine.h"
 #include "game/foundation/core/WDEvent.h"
 #include "game/race/flow/InGameFlowManager.h"
@@ -19,7 +20,13 @@ class GameplayCameraManager : public Component {
   static inline CamSwipeHandler OnCameraSwiped;
   static void RaiseCameraSwiped() { OnCameraSwiped.Raise(); }
 
+  // Where the rig rides in the run: outside the lanes, so that the field passes between it and the
+  // rail whichever lane the player's horse has.
   static constexpr float RIG_WORLD_X = -281;
+  // At the gate it stands this far to the outside of the player's horse, which so fills the view
+  // in any stall, and glides out to the run's place as the field breaks.
+  static constexpr float GATE_SIDE_OFFSET = -6;
+  static constexpr float BREAK_GLIDE_TIME = 2.5f;
   static constexpr float DEFAULT_FOV = 30;
   static constexpr float STALLORY_FOV = 18;
   static constexpr float RESULTS_FOV = 20;
@@ -32,6 +39,8 @@ class GameplayCameraManager : public Component {
   void HandleOnStateChanged(InGameFlowManager::FlowState newState);
   // Raises the rig to a height that suits its distance from the horse.
   void MoveIntoPosition();
+  // Stands the rig just outside the player's horse in its stall.
+  void FrameHorseAtGate();
   // The pose on the winner behind the full results.
   void DoResultsScreenCamera();
   void DoStalloryZoom() { targetFov = STALLORY_FOV; }
@@ -61,6 +70,9 @@ class GameplayCameraManager : public Component {
   Vec3 PointerWorldPoint() const;
 
   bool _allowUserInput = false;
+  // The rig's sideways place under its mount in the run, and its glide there from the gate.
+  float _runLocalX = 0;
+  Tween _breakGlide;
   Vec3 _pressTouchPos{0};
   bool _isPressed = false;
   float _dragAmount = 0;

@@ -96,6 +96,9 @@ void DebugRaceScreenScript::OnRaceStartPressed() {
   Helpers& helpers = *Helpers::instance;
   helpers.IS_DEBUG_RACE = true;
   UserDataManager::Instance->activeMission = mission;
+  // The race's screens name its races after the region in view. Only the view changes: the
+  // player's own region, which a race pays and unlocks by, stays as it is.
+  RegionDataManager::Instance->CUR_VIEWING_REGION = region;
   if (const auto horse = UserHorseManager::GetActiveHorse()) {
     horse->SetAttr1(attributes[0]);
     horse->SetAttr2(attributes[1]);

@@ -34,6 +34,10 @@ constexpr float UntouchedAttribute = 100;
 constexpr int FirstFarStall = 7;
 // A draw above this, of 100, gives a rival a hybrid coat where any coat will do.
 constexpr int HybridDrawThreshold = 75;
+// Where a lighter model has no part of its own for the tail, the cap or the face, they are the
+// second and third textures of the mane's and the shirt's.
+constexpr std::string_view SecondTexture = "_Texture1";
+constexpr std::string_view ThirdTexture = "_Texture2";
 
 std::string SaddleName(int number, bool reverse) {
   return fmt::format("Saddle_{}{}", number, reverse ? "_reverse" : "");
@@ -112,9 +116,9 @@ void HorseTextureHelper::SetUserHorseTextures(const std::shared_ptr<::Horse>& cu
     SetTexture(Horse, Helpers::GetTexture(CoatFolder, DefaultCoat));
   } else {
     SetTexture(Horse, FindCoat(horse->horsecolor(), horse->breed() == HybridBreed));
-    SetTexture(JockeyFace, Helpers::GetTexture("Jockey_Face", horse->jockeyskin()));
+    DressFace(Helpers::GetTexture("Jockey_Face", horse->jockeyskin()));
     SetTexture(Shirt, Helpers::GetTexture("Shirt", horse->jockeycolor()));
-    SetTexture(Cap, Helpers::GetTexture("Caps", CapFromShirt(horse->jockeycolor())));
+    DressCap(Helpers::GetTexture("Caps", CapFromShirt(horse->jockeycolor())));
   }
 
   if (isFrontEndHorse) {
@@ -131,7 +135,7 @@ void HorseTextureHelper::SetUserHorseTextures(const std::shared_ptr<::Horse>& cu
   if (horse->mane().empty()) horse->SetMane(std::string(DefaultMane));
   if (horse->tail().empty()) horse->SetTail(std::string(DefaultTail));
   SetTexture(Mane, Helpers::GetTexture("Mane", horse->mane()));
-  SetTexture(Tail, Helpers::GetTexture("Tail", horse->tail()));
+  DressTail(Helpers::GetTexture("Tail", horse->tail()));
 }
 
 std::string HorseTextureHelper::SetTextures(int laneNumber, bool colorJockey,
@@ -161,7 +165,7 @@ std::string HorseTextureHelper::SetTextures(int laneNumber, bool colorJockey,
   const std::string mane = PickFrom(catalogue->maneTextures);
   const std::string tail = PickFrom(catalogue->tailTextures);
   SetTexture(Mane, Helpers::GetTexture("Mane", mane));
-  SetTexture(Tail, Helpers::GetTexture("Tail", tail));
+  DressTail(Helpers::GetTexture("Tail", tail));
 
   if (laneNumber > 0) {
     SetTexture(SaddleCape,
@@ -169,7 +173,7 @@ std::string HorseTextureHelper::SetTextures(int laneNumber, bool colorJockey,
   }
   if (colorJockey) {
     DressJockey(shirtColor);
-    SetTexture(JockeyFace, Helpers::GetTexture("Jockey_Face", PickFrom(catalogue->faceTextures)));
+    DressFace(Helpers::GetTexture("Jockey_Face", PickFrom(catalogue->faceTextures)));
   }
   if (Legs) {
     if (const auto renderer = Legs->Get<MeshRenderer>(); renderer && renderer->SharedMaterial()) {
@@ -192,7 +196,7 @@ void HorseTextureHelper::ForceSetHorseTexture(int laneNumber, std::string_view s
   if (coat) SetTexture(Horse, coat);
   DressJockey(shirtColor);
   if (const auto catalogue = HorseTextureManager::Instance) {
-    SetTexture(JockeyFace, Helpers::GetTexture("Jockey_Face", PickFrom(catalogue->faceTextures)));
+    DressFace(Helpers::GetTexture("Jockey_Face", PickFrom(catalogue->faceTextures)));
   }
   SetTexture(SaddleCape,
              Helpers::GetTexture("Saddle_Cape", SaddleName(laneNumber, reverseNumbers)));
@@ -222,7 +226,31 @@ void HorseTextureHelper::SetTexture(const Ref<Object>& obj, std::shared_ptr<Text
   renderer->OwnMaterial().mainTexture = std::move(tex);
 }
 
+void HorseTextureHelper::SetTexture(const Ref<Object>& own, const Ref<Object>& sharer,
+                                    std::string_view slot, std::shared_ptr<Texture> tex) {
+  if (own || !sharer) return SetTexture(own, std::move(tex));
+  const Ref<MeshRenderer> renderer = sharer->Get<MeshRenderer>();
+  const auto material = renderer ? renderer->SharedMaterial() : nullptr;
+  if (!material || !material->properties.contains(slot)) {
+    Logger::Warning("Trying to set texture on null renderer");
+    return;
+  }
+  renderer->OwnMaterial().properties.insert_or_assign(std::string(slot), std::move(tex));
+}
+
+void HorseTextureHelper::DressTail(std::shared_ptr<Texture> tex) {
+  SetTexture(Tail, Mane, SecondTexture, std::move(tex));
+}
+
+void HorseTextureHelper::DressCap(std::shared_ptr<Texture> tex) {
+  SetTexture(Cap, Shirt, SecondTexture, std::move(tex));
+}
+
+void HorseTextureHelper::DressFace(std::shared_ptr<Texture> tex) {
+  SetTexture(JockeyFace, Shirt, ThirdTexture, std::move(tex));
+}
+
 void HorseTextureHelper::DressJockey(std::string_view shirtColor) {
   SetTexture(Shirt, Helpers::GetTexture("Shirt", shirtColor));
-  SetTexture(Cap, Helpers::GetTexture("Caps", CapFromShirt(shirtColor)));
+  DressCap(Helpers::GetTexture("Caps", CapFromShirt(shirtColor)));
 }

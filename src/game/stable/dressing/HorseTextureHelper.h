@@ -1,5 +1,6 @@
 // Dresses one horse model: the coat, mane and tail, the saddle cloth and the jockey's silks, cap
-// and face, each from its folder of horse textures. It sits on every horse that the game shows.
+// and face, each from its folder of horse textures. It sits on every horse that the game shows. On
+// the race's lighter model the tail is drawn with the mane, and the cap and face with the shirt.
 #pragma once
 
 #include <memory>
@@ -49,4 +50,10 @@ class HorseTextureHelper : public Component {
  private:
   void Start() override;
   void DressJockey(std::string_view shirtColor);
+  // On `own`, or else as the texture `slot` of the part that `sharer` draws.
+  static void SetTexture(const Ref<Object>& own, const Ref<Object>& sharer, std::string_view slot,
+                         std::shared_ptr<Texture> tex);
+  void DressTail(std::shared_ptr<Texture> tex);
+  void DressCap(std::shared_ptr<Texture> tex);
+  void DressFace(std::shared_ptr<Texture> tex);
 };

@@ -15,6 +15,8 @@ void UpgradeButton::Awake() {
   });
   UpgradesScreenScript::OnUpgradeSelected.Subscribe(this, &UpgradeButton::HearScreensFirstChoice);
   SetSelected(false);
+  // The list springs softly, to a button as beyond its ends.
+  if (const Ref<ScrollView> list = List()) list->SetSpringStrength(SpringStrength);
 }
 
 void UpgradeButton::OnDestroy() {
@@ -44,8 +46,12 @@ void UpgradeButton::SetSelected(bool selected) {
   if (Backing) Backing->SetColor(selected ? _unselectedIconColor : Colors::White);
 }
 
-void UpgradeButton::CentreListOnMe() {
+Ref<ScrollView> UpgradeButton::List() const {
   const Ref<Object> parent = GetObject().Parent();
-  const Ref<ScrollView> list = parent ? parent->GetInParents<ScrollView>() : nullptr;
+  return parent ? parent->GetInParents<ScrollView>() : nullptr;
+}
+
+void UpgradeButton::CentreListOnMe() {
+  const Ref<ScrollView> list = List();
   if (list && list->IsEnabled()) list->CentreOn(GetObject());
 }

@@ -10,12 +10,16 @@
 #include "game/data/static/Upgrade.h"
 
 class UpgradesScreenScript;
+namespace engine {
+class ScrollView;
+}
 
 class UpgradeButton : public Component {
  public:
   static void Describe(Schema<UpgradeButton>& schema);
 
   static constexpr float SelectDelay = 0.25f;
+  // How hard the list that holds the buttons springs, per second.
   static constexpr float SpringStrength = 6;
 
   // When a button is selected; the others let go.
@@ -38,6 +42,8 @@ class UpgradeButton : public Component {
   void HearScreensFirstChoice(const Upgrade* upgrade, const std::string& buttonId);
   void SetSelected(bool selected);
   void CentreListOnMe();
+  // The list that the button lies in, if any.
+  Ref<ScrollView> List() const;
 
   Color _unselectedIconColor{0.36f, 0.36f, 0.36f, 1};
   bool _isSelected = false;
