@@ -151,7 +151,7 @@ Outcome RaceEntryChecks::Run(const std::shared_ptr<Mission>& mission,
   }
   if (_rules.switchesSyncing) Stallory::Storage::PersistentData::DebugResumeSyncing();
 
-  const Outcome outcome = Evaluate(*mission);
+  const Outcome outcome = IsOpen(*mission) ? Evaluate(*mission) : Outcome::NotOpenYet;
   ShowRefusal(outcome, *mission);
   return outcome;
 }
@@ -167,6 +167,9 @@ void RaceEntryChecks::ShowRefusal(Outcome outcome, const Mission& mission) const
       screens.CreatePopup(iLoc::T("popupNotEnoughEnergyTitle"), iLoc::T("popupNotEnoughEnergyBody"),
                           true, PopupButton("RefillNow", _screen, "OnRefillEnergy"),
                           PopupButton("CANCEL"));
+      return;
+    case Outcome::NotOpenYet:
+      screens.CreateMiniPopup(iLoc::T("stakesNotOpenYet"), BetterPopupButton(PopupButton("OKAY")));
       return;
     case Outcome::ChampionshipLocked:
       screens.CreateMiniPopup(
@@ -222,6 +225,11 @@ void RaceEntryChecks::TransitionToGame() {
 }
 
 // What the race asks
+
+bool RaceEntryChecks::IsOpen(const Mission& mission) {
+  return mission.type != RaceType::RACE_ONLINESTAKES ||
+         ScreenManager::HasScreen(Screens::SCREEN_ONLINERACEINTRO);
+}
 
 bool RaceEntryChecks::HasRatingsGoodEnoughForMission(const Mission& mission) {
   const std::shared_ptr<Horse> horse = UserHorseManager::GetActiveHorse();

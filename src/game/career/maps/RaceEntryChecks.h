@@ -53,6 +53,9 @@ class RaceEntryChecks {
     NotPrepared,  // They are advice: "PLAY ANYWAY" starts the race regardless.
     UpgradeLevelTooLow,
     NoRace,  // No race is chosen: nothing happens.
+    // The race's own screens are not in the game yet (the online stakes): it is refused before
+    // anything is paid, rather than left waiting on the loading screen.
+    NotOpenYet,
   };
 
   // The stored settings of the developer's switches (1 is on).
@@ -83,6 +86,8 @@ class RaceEntryChecks {
   // Hides the HUD, opens the loading screen for "Gameplay" and releases the input lock.
   static void TransitionToGame();
 
+  // Whether the race can be run in this game: its screens are all there.
+  static bool IsOpen(const Mission& mission);
   // None of the requirements is above the active horse's matching attribute, Form included.
   static bool HasRatingsGoodEnoughForMission(const Mission& mission);
   // A major 4 or 5 that the runtime switches hold back until every upgrade category of the current

@@ -1,5 +1,6 @@
 #include "game/data/save/RecordJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -65,8 +66,18 @@ class Writer {
   void Put(std::integral auto value) { text += fmt::to_string(value); }
   // JSON has no word for the others.
   void Put(float value) { text += std::isfinite(value) ? fmt::to_string(value) : "null"; }
-  // A name with a broken character must not stop the game from saving.
+  // A name with a broken character must not stop the game from saving. Most texts are plain:
+  // printable ASCII with nothing to escape, which goes in as it stands.
   void Put(const std::string& value) {
+    const bool isPlain = std::ranges::all_of(value, [](char c) {
+      return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+    });
+    if (isPlain) {
+      text += '"';
+      text += value;
+      text += '"';
+      return;
+    }
     text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 
