@@ -69,9 +69,8 @@ class Writer {
   // A name with a broken character must not stop the game from saving. Most texts are plain:
   // printable ASCII with nothing to escape, which goes in as it stands.
   void Put(const std::string& value) {
-    const bool isPlain = std::ranges::all_of(value, [](char c) {
-      return c >= ' ' && c <= '~' && c != '"' && c != '\\';
-    });
+    const bool isPlain = std::ranges::all_of(
+        value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
     if (isPlain) {
       text += '"';
       text += value;
