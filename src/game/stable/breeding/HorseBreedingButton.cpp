@@ -26,8 +26,9 @@ void HorseBreedingButton::InitializeWithHorse(std::shared_ptr<Horse> h) {
   _myHorse = std::move(h);
   if (!_myHorse) return;
   RefreshPrice();
+  // The attributes hold whole numbers, shown as they stand, without grouping.
   const auto shown = [](const Ref<Label>& label, float value) {
-    if (label) label->SetText(NumberFormat::Format(value, "N0"));
+    if (label) label->SetText(NumberFormat::Format(value, "F0"));
   };
   shown(SpeedLabel, _myHorse->attr1());
   shown(AccelLabel, _myHorse->attr2());
