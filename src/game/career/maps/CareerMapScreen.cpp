@@ -80,7 +80,7 @@ void CareerMapScreen::HandleOnScreenTransitionIn(std::string_view /*screenName*/
 
 void CareerMapScreen::OnPlayButtonClicked(Ref<Object> btn) {
   if (!_allowInput) return;
-  CareerMap::PlayButtonSound();
+  AudioManager::ButtonSound();
   if (const Ref<Object> pressed = btn ? btn : DefaultPlayButton()) UIUtils::PunchScale(pressed);
   _allowInput = false;
   CallLater(PlayDelay, "TryActiveMission");
@@ -88,7 +88,7 @@ void CareerMapScreen::OnPlayButtonClicked(Ref<Object> btn) {
 
 void CareerMapScreen::OnLockPanelClicked() {
   if (!_allowInput) return;
-  CareerMap::PlayButtonSound();
+  AudioManager::ButtonSound();
   _allowInput = false;
   CallLater(PlayDelay, "TryActiveMission");
 }
@@ -115,7 +115,7 @@ void CareerMapScreen::OnRefillEnergy() { _entry.OnRefillEnergy(); }
 
 void CareerMapScreen::OnBarnClicked() {
   if (!_allowInput) return;
-  CareerMap::PlayButtonSound();
+  AudioManager::ButtonSound();
   UIUtils::PunchScale(BarnButton);
   if (_entry.PromptForTierHorse(Viewed())) return;
   _allowInput = false;
@@ -123,7 +123,7 @@ void CareerMapScreen::OnBarnClicked() {
 }
 
 void CareerMapScreen::OnUpgradeButtonClicked(Ref<Object> btn) {
-  CareerMap::PlayButtonSound();
+  AudioManager::ButtonSound();
   if (btn) UIUtils::PunchScale(btn);
   if (_entry.PromptForTierHorse(Viewed())) return;
   _allowInput = false;
@@ -330,10 +330,6 @@ bool IsAdult(const std::shared_ptr<Horse>& horse) {
 
 std::string_view FlagSprite(int region) {
   return CountryColorSelector::FlagSprite(WDCountry::GetCountryFromRegion(region));
-}
-
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
 }
 
 void SetActive(const Ref<Object>& object, bool active) {

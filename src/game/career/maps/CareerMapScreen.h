@@ -145,7 +145,6 @@ std::array<float, 4> Attributes(const Horse& horse);
 bool IsAdult(const std::shared_ptr<Horse>& horse);
 std::string_view FlagSprite(int region);
 
-void PlayButtonSound();
 void SetActive(const Ref<Object>& object, bool active);
 void SetAlpha(const Ref<Object>& object, float alpha);
 // Puts an anchored element back in its place and stops what moves it, so that a slide that a new

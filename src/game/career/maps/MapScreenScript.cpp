@@ -327,7 +327,7 @@ void MapScreenScript::SelectButtonOnScreenInit() {
 }
 
 void MapScreenScript::SelectEvent(const Ref<Object>& button, std::shared_ptr<Mission> mission) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   _allowInput = false;
   DoButtonHighlight(button, true);
   UserDataManager::Instance->activeMission = std::move(mission);

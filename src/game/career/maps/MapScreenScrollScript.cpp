@@ -337,7 +337,7 @@ void MapScreenScrollScript::SelectButtonOnScreenInit() {
 
 void MapScreenScrollScript::SelectEvent(const Ref<Object>& button, std::string_view /*raceType*/,
                                         std::shared_ptr<Mission> mission) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   _allowInput = false;
   DoButtonHighlight(button, true);
   UserDataManager::Instance->activeMission = std::move(mission);

@@ -27,6 +27,10 @@ class AudioManager : public WDBehaviour {
   }
 
   void PlayButtonSound() { PlayClip(&Clips::BUTTON); }
+  // The button sound from anywhere; nothing before the audio manager is there.
+  static void ButtonSound() {
+    if (instance) instance->PlayButtonSound();
+  }
   void PlayTickSound() { PlayClip(&Clips::TICK); }
   void PlayTokenSound() { PlayClip(&Clips::TICK); }
   void PlayPopupOpen() { PlayClip(&Clips::POPUP_OPEN); }

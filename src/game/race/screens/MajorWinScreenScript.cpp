@@ -35,10 +35,6 @@ const Mission* ActiveMission() {
   return UserDataManager::Instance ? UserDataManager::Instance->activeMission.get() : nullptr;
 }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 }  // namespace
 
 int MajorWinScreenScript::WonMajorIndex() {
@@ -101,7 +97,7 @@ void MajorWinScreenScript::OnShareButtonPressed() {
   } else {
     ReEnableControls();
   }
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 void MajorWinScreenScript::OnShareReady(const std::shared_ptr<const Image>& screenGrab) {
@@ -118,7 +114,7 @@ void MajorWinScreenScript::ReEnableControls() {
 }
 
 void MajorWinScreenScript::OnExitScreen() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   const Mission* mission = ActiveMission();
   if (mission && mission->type == RaceType::RACE_SEASONAL &&
       mission->idx % SeasonFinaleEvery == 0 && ScreenManager::Instance) {

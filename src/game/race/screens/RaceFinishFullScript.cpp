@@ -77,10 +77,6 @@ Mission* ActiveMission() {
   return data && data->activeMission ? data->activeMission.get() : nullptr;
 }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 const WDRuntimeVars& Variables() {
   static const WDRuntimeVars defaults;
   return WDRuntime::Instance ? WDRuntime::Instance->Variables : defaults;
@@ -431,7 +427,7 @@ void RaceFinishFullScript::OnReportFail(int64_t /*score*/) {
 }
 
 void RaceFinishFullScript::OnContinueClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   UIUtils::PunchScale(ContinueButton, {}, UIUtils::PunchTime, this);
   if (!_isSubmissionPending) {
     if (std::exchange(_hasContinued, true)) return;

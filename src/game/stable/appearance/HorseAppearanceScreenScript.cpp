@@ -71,10 +71,6 @@ std::optional<std::string> TextParameter(const ScreenParams& params, std::string
   return std::nullopt;
 }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 Color ColorOfChild(const Ref<Object>& button, std::string_view child) {
   const Ref<Object> found = button ? button->Find(child) : nullptr;
   const Ref<Widget> widget = found ? found->Get<Widget>() : nullptr;
@@ -263,12 +259,12 @@ void HorseAppearanceScreenScript::ShowCoatSwatch(const std::string& coat) {
 // Silks
 
 void HorseAppearanceScreenScript::OnColorTap() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   OpenChooser(TeamColorContainer);
 }
 
 void HorseAppearanceScreenScript::OnJockeyColorSelect(Ref<Object> button) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   HideChoosers();
   _jockeyColor = Replaced(button->Name(), SilkButtonPrefix, ShirtPrefix);
   UserHorseManager::GetActiveHorse()->SetJockeycolor(_jockeyColor);
@@ -281,7 +277,7 @@ void HorseAppearanceScreenScript::OnJockeyColorSelect(Ref<Object> button) {
 }
 
 void HorseAppearanceScreenScript::OnCountryIconPressed(const Ref<CountryColorSelector>& selector) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   HideChoosers();
   _jockeyColor =
       std::string(ShirtPrefix) + std::string(CountryColorSelector::NameOf(selector->Country));
@@ -295,7 +291,7 @@ void HorseAppearanceScreenScript::OnCountryIconPressed(const Ref<CountryColorSel
 // Coats
 
 void HorseAppearanceScreenScript::OnHorseColorTapAfterFTUE() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (IsHorseEditingAllowed()) return OnHorseColorTap();
   FadeIn(HorseSwatchPanel, PanelFadeTime);
   _horseSwatchPanel->ShowBreedingPanel();
@@ -310,7 +306,7 @@ void HorseAppearanceScreenScript::OnViewBreedingUnlocks() {
 }
 
 void HorseAppearanceScreenScript::OnHorseColorSelect(Ref<Object> button) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   HideChoosers();
   _horseColor = Replaced(button->Name(), CoatButtonPrefix, CoatPrefix);
   SetSprite(HorseColorSprite, CoatSwatchSprite);
@@ -320,7 +316,7 @@ void HorseAppearanceScreenScript::OnHorseColorSelect(Ref<Object> button) {
 
 void HorseAppearanceScreenScript::OnPremiumHorseColorSelect(
     const Ref<LockedHorseTextureButton>& button) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   HideChoosers();
   _horseColor = button->ActualTextureName;
   if (button->ButtonSprite) SetSprite(HorseColorSprite, button->ButtonSprite->SpriteName());
@@ -360,7 +356,7 @@ void HorseAppearanceScreenScript::HorseSkinSwatchPanel_OnPanelClosed() {
 }
 
 void HorseAppearanceScreenScript::OnNoColorTap() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   HideChoosers();
 }
 
@@ -408,14 +404,14 @@ Ref<Object> HorseAppearanceScreenScript::GetHorseButtonFromColor() const {
 // Golden tack
 
 void HorseAppearanceScreenScript::OnSpecialItemSelectTap() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   ShowGoldenTack();
   FadeIn(SpecialItemsPanel, PanelFadeTime);
   if (const auto badge = GetObject().GetInChildren<GoldenTackNotifComponent>()) badge->HideIcon();
 }
 
 void HorseAppearanceScreenScript::CloseSpecialItemsPanel() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   WriteGoldenTackTotal();
   const Ref<Panel> panel = PanelOf(SpecialItemsPanel);
   if (!panel) return SpecialItemsPanel->SetActive(false);
@@ -455,7 +451,7 @@ void HorseAppearanceScreenScript::WriteGoldenTackTotal() {
 // Continue
 
 void HorseAppearanceScreenScript::OnContinuePressed() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (!SaveStep()) return;
   UIUtils::PunchScale(ContinueButton);
   ScreenManager::Instance->CustomTransitionItemRight(RightSideContainer);

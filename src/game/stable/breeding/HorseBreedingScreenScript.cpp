@@ -83,10 +83,6 @@ BarnHelpers* Barn() { return BarnHelpers::Instance.Get(); }
 
 User& Player() { return *UserDataManager::Instance->userData; }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 void UpdateHud() {
   if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
 }
@@ -380,7 +376,7 @@ void HorseBreedingScreenScript::ApplyCoatPrice(Horse& hybrid, const PremiumHorse
 
 void HorseBreedingScreenScript::OnRegenerateHorses() {
   if (!_canRegenerate || _isPurchased) return;
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   ScreenManager::Instance->CreateMiniPopup(iLoc::T("lblConfirmBreedingRegenerate"),
                                            PopupButton("YES", GetObject(), "AttemptRegenerate"));
 }
@@ -592,7 +588,7 @@ void HorseBreedingScreenScript::ScheduleFoalNotifications() const {
 // Naming
 
 void HorseBreedingScreenScript::OnFinalizeSelect() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (!_finalHorse || _isNamed || !SaveData()) return;
   _isNamed = true;
   if (AchievementManager::Instance) {
@@ -619,7 +615,7 @@ bool HorseBreedingScreenScript::SaveData() {
 
 void HorseBreedingScreenScript::OnShareButtonPressed() {
   SetShown(FinalScreenContainer, false);
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (!WDScreenshotMaker::Instance) return SetShown(FinalScreenContainer, true);
   WDScreenshotMaker::Instance->GetScreenshot(this, [this](std::shared_ptr<const Image> picture) {
     const std::string link = platform::Current().Deployment().Text(ShareLinkKey);
@@ -631,12 +627,12 @@ void HorseBreedingScreenScript::OnShareButtonPressed() {
 
 void HorseBreedingScreenScript::GoToCashShop() {
   if (ScreenManager::Instance) ScreenManager::Instance->ShowBuyCashScreen();
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 void HorseBreedingScreenScript::GoToPremiumShop() {
   if (ScreenManager::Instance) ScreenManager::Instance->ShowBuyPremiumScreen();
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 // The race season's horse

@@ -57,10 +57,6 @@ void SetText(const Ref<Label>& label, std::string_view text) {
   if (label) label->SetText(text);
 }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 void UpdateHud() {
   if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
 }
@@ -150,7 +146,7 @@ void FoalHomeScreenScript::OnTrainingButtonClicked(Ref<Object> btn) {
       secret && !secret->TakesTaps()) {
     return;
   }
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   const Ref<TrainingButton> button = btn->Get<TrainingButton>();
   _curActivity = button ? FoalTrainingManager::GetActivityFromId(button->Id) : nullptr;
   if (!_curActivity) return;
@@ -231,7 +227,7 @@ void FoalHomeScreenScript::OnTrainingBeginClicked() {
   if (!foal || _curActivity->TrainingState() != State::Unlocked) return;
   FoalTrainingManager::Instance->BeginTrainingActivity(*_curActivity);
   CheckForTargetedOffer(*_curActivity);
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   foal->SetTotalTrainingSessions(foal->totalTrainingSessions() + 1);
 }
 
@@ -265,7 +261,7 @@ void FoalHomeScreenScript::OnTrainingSpeedupAttemptConfirmed() {
       return wallet.CreateInsufficientHorseshoesPopup("upgradeNeedHorseshoes",
                                                       "foalTrainNeedHorseshoes");
     }
-    PlayButtonSound();
+    AudioManager::ButtonSound();
     const std::shared_ptr<TrainingActivity> activity = _curActivity;
     trainer.MarkActivityCompleted(*activity);
     trainer.InstantFinish(*activity);
@@ -284,7 +280,7 @@ void FoalHomeScreenScript::OnTrainingSpeedupAttemptConfirmed() {
     return wallet.CreateInsufficientHorseshoesPopup("upgradeNeedHorseshoes",
                                                     "foalTrainNeedHorseshoes");
   }
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   trainer.MarkActivityCompleted(*running);
   wallet.DeductPremium(price, ResourceManager::Category::FoalTraining, running->TrainingId);
   UpdateHud();

@@ -19,13 +19,7 @@
 #include "game/ui/hud/HUDScript.h"
 #include "platform/Platform.h"
 
-namespace {
-
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(MagazineCoverScreenScript) {
   FIELDS(ExitButton, ShareButton, FoalPicture);
@@ -87,7 +81,7 @@ void MagazineCoverScreenScript::MakeFoal3D() {
 
 void MagazineCoverScreenScript::OnContinueClicked() {
   if (std::exchange(_isLeaving, true)) return;
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (ScreenManager::Instance) {
     ScreenManager::Instance->ResetLastScreen(Screens::SCREEN_FOALTRAINING);
     ScreenManager::Instance->GoBack(false);
@@ -105,7 +99,7 @@ void MagazineCoverScreenScript::OnShareButtonPressed() {
     if (WDNativeUtils::Instance) WDNativeUtils::Instance->ShareMedia(ShareText(link), picture);
     SetButtonsVisible(true);
   });
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 void MagazineCoverScreenScript::SetButtonsVisible(bool visible) {

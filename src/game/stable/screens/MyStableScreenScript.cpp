@@ -48,10 +48,6 @@ constexpr std::string_view LockReasonPath = "Reason";
 
 Wendrel::Logger logger("MyStableScreenScript");
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 LocalizedString Text(std::string text) { return LocalizedString::Verbatim(std::move(text)); }
 
 LocalizedString TierText(int tier) { return iLoc::T("TIER") + Text(" " + std::to_string(tier)); }
@@ -250,7 +246,7 @@ void MyStableScreenScript::Page(const Ref<Object>& button, int step) {
   if (_viewingRegionIdx > LastIndex()) _viewingRegionIdx = 0;
   UIUtils::PunchScale(button, {}, PunchTime);
   Initialize();
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 void MyStableScreenScript::OnLeftPressed() { Page(LeftButton, -1); }
@@ -261,7 +257,7 @@ void MyStableScreenScript::OnRightPressed() { Page(RightButton, +1); }
 
 void MyStableScreenScript::OnCameraButtonPressed() {
   UIUtils::PunchScale(CameraButton, {}, PunchTime);
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   ToggleCameraMode();
 }
 
@@ -297,7 +293,7 @@ void MyStableScreenScript::MakeViewingTierCurrent() {
 void MyStableScreenScript::OpenAfterPunch(const Ref<Object>& button, std::string_view screen) {
   MakeViewingTierCurrent();
   FoalManager::HideFoalPoppit();
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   UIUtils::PunchScale(button, {}, PunchTime);
   CallLater(OpenScreenDelay, [screen] {
     if (!ScreenManager::Instance) return;
@@ -317,7 +313,7 @@ void MyStableScreenScript::OnUpgradesPressed() {
 
 void MyStableScreenScript::OnBreedingSelect() {
   FoalManager::HideFoalPoppit();
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (_breedingButtonType == BreedingButtonType::AUCTION) return;
 
   const int tier = ViewingTier();
@@ -365,11 +361,11 @@ void MyStableScreenScript::SetBreedingButtonType() {
 // The lists of won looks
 
 void MyStableScreenScript::OnViewBreedingUnlocks() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (_unlockProgressListPopupScript) _unlockProgressListPopupScript->ShowBreedingPanel();
 }
 
 void MyStableScreenScript::OnViewJockeySilkUnlocks() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (_unlockProgressListPopupScript) _unlockProgressListPopupScript->ShowJockeySilkPanel();
 }

@@ -81,10 +81,6 @@ std::string Price(int amount) { return NumberFormat::Format(amount, "#,###"); }
 
 int PriceOfWait(TimeSpan span) { return Utils::EconomyUtils::GetPremiumCostFromTimeSpan(span); }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 void UpdateHud() {
   if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
 }
@@ -196,7 +192,7 @@ void UpgradesScreenScript::UpgradeSelect(const std::string& forced) {
 void UpgradesScreenScript::RefreshSelectedUpgrade() { UpgradeSelect({}); }
 
 void UpgradesScreenScript::OnUpgradeClick(const std::string& buttonId) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (auto category = GetCategoryFromButtonId(buttonId))
     _lastCategoryClicked = std::move(*category);
   UpgradeSelect({});
@@ -331,7 +327,7 @@ void UpgradesScreenScript::ShowTokensPopup() {
 }
 
 void UpgradesScreenScript::OnCashButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   const Upgrade* upgrade = NextUpgrade(_lastCategoryClicked);
   if (!upgrade) return;
   if (upgrade->cost_seasonal > 0 && Player().seasonal() < upgrade->cost_seasonal) {
@@ -364,7 +360,7 @@ void UpgradesScreenScript::OnCashButtonClicked() {
 }
 
 void UpgradesScreenScript::OnPremiumButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   Ask([this] {
     ScreenManager::Instance->CreateMiniPopup(
         iLoc::T("popupUpgradePurchaseConfirm"),
@@ -373,7 +369,7 @@ void UpgradesScreenScript::OnPremiumButtonClicked() {
 }
 
 void UpgradesScreenScript::OnSpeedupButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   Ask([this] {
     ScreenManager::Instance->CreateMiniPopup(
         iLoc::T("popupSpeedupPurchaseConfirm"),

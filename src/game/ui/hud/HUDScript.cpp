@@ -46,10 +46,6 @@ User* Player() {
 
 float EnergyFill(int energy) { return static_cast<float>(energy) / User::MaxEnergy; }
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 std::string Amount(double amount) { return NumberFormat::Format(amount, AmountFormat); }
 
 }  // namespace
@@ -218,18 +214,18 @@ void HUDScript::SetAddButtonVisibility(bool vis) {
 }
 
 void HUDScript::OnBackButtonPress() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (ScreenManager::Instance) ScreenManager::Instance->GoBack(false);
 }
 
 void HUDScript::OnAddButtonPress() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   AddCashButton->SetActive(false);
   if (ScreenManager::Instance) ScreenManager::Instance->ShowBuyCashScreen();
 }
 
 void HUDScript::OnAddPremiumButtonPress() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   AddPremiumButton->SetActive(false);
   if (ScreenManager::Instance) ScreenManager::Instance->ShowBuyPremiumScreen();
 }
@@ -248,7 +244,7 @@ void HUDScript::ShowEnergyPoppit() {
   // One countdown at a time, also when the bubble was closed and opened within a second.
   _countdown.Stop();
   _countdown = StartRoutine(CountDownToRecharge());
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 void HUDScript::HideEnergyPoppit() {
@@ -277,7 +273,7 @@ Routine HUDScript::CountDownToRecharge() {
 }
 
 void HUDScript::OnEnergyRefillPressed() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (!ScreenManager::Instance) return;
   ScreenManager::Instance->CreateMiniPopup(iLoc::T("popupRefillPrompt"),
                                            PopupButton("YES!", GetObject(), "OnRefillEnergy"));

@@ -8,13 +8,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/screens/OutwardLinkComponent.h"
 
-namespace {
-
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(CustomerSupportScreen) {
   FIELDS(Scrim, Container, CloseButton);
@@ -48,12 +42,12 @@ void CustomerSupportScreen::OnTweetButtonPressed() {
 }
 
 void CustomerSupportScreen::OnTwitter() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   OutwardLinkComponent::Open(OutwardLinkComponent::TwitterKey);
 }
 
-void CustomerSupportScreen::OnFaqButtonPressed() { PlayButtonSound(); }
-void CustomerSupportScreen::OnConversationButtonPressed() { PlayButtonSound(); }
+void CustomerSupportScreen::OnFaqButtonPressed() { AudioManager::ButtonSound(); }
+void CustomerSupportScreen::OnConversationButtonPressed() { AudioManager::ButtonSound(); }
 
 void CustomerSupportScreen::ShowFaqs() {
   if (WDCustomerSupportManager::Instance) WDCustomerSupportManager::Instance->ShowFaqs();

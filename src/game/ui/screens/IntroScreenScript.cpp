@@ -14,10 +14,6 @@ namespace {
 
 Wendrel::Logger logger("IntroScreenScript");
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 }  // namespace
 
 COMPONENT(IntroScreenScript) {
@@ -46,7 +42,7 @@ void IntroScreenScript::OnGuestLogin() {
   // A sign-in that is still on its way is then ignored when it answers.
   if (!TakeExit()) return;
   Bootstrap::InitializeGoogleDependencies({}, {});
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   ExitIntroScreen();
 }
 
@@ -76,7 +72,7 @@ void IntroScreenScript::ContinueAfterSignIn(bool hasToken, const std::string& to
   if (!TakeExit()) return;
   // A token that could not be had still lets the player in, as a guest.
   Bootstrap::InitializeGoogleDependencies({}, hasToken ? std::optional(token) : std::nullopt);
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   ExitIntroScreen();
 }
 

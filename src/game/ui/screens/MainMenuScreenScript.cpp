@@ -63,10 +63,6 @@ constexpr int SecondRegion = 2;
 
 Wendrel::Logger logger("MainMenuScreenScript");
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 ScreenManager& Manager() { return *ScreenManager::Instance; }
 
 std::string DeploymentLink(std::string_view key) {
@@ -311,7 +307,7 @@ void MainMenuScreenScript::ComeBackIfStillHere() {
 // Handlers
 
 void MainMenuScreenScript::OnPlayButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   SlideOut(BtnPlay, BtnOptions, BtnSpecials, [] {
     Manager().SetBackgroundVisibility(true, Background::NORMAL);
     Manager().InitializeNewScreen(Screens::SCREEN_MAP(), ScreenTweens::NONE);
@@ -319,20 +315,20 @@ void MainMenuScreenScript::OnPlayButtonClicked() {
 }
 
 void MainMenuScreenScript::OnWheelButtonClicked(Ref<Object> /*btn*/) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   SlideOut(BtnOptions, BtnPlay, BtnSpecials, [] {
     Manager().InitializeNewScreen(Screens::SCREEN_WHEELSPIN, ScreenTweens::TWEEN_UP);
   });
 }
 
 void MainMenuScreenScript::OnStableButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   SlideOut(BtnSpecials, BtnOptions, BtnPlay,
            [] { Manager().InitializeNewScreen(Screens::SCREEN_MYSTABLE, ScreenTweens::TWEEN_UP); });
 }
 
 void MainMenuScreenScript::OnNewPlayButtonClicked(Ref<Object> btn) {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   const Ref<SeasonCompetitionButton> competition =
       btn ? btn->Get<SeasonCompetitionButton>() : nullptr;
   if (!competition) return OpenSeasonLeaders();
@@ -348,7 +344,7 @@ void MainMenuScreenScript::OpenSeasonLeaders() {
 }
 
 void MainMenuScreenScript::OnLiveEventButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   const std::shared_ptr<RegionDataManager>& regions = RegionDataManager::Instance;
   const bool isOpen = regions && (regions->GetCurrentMajorMissionIndex(FirstRegion) > 1 ||
                                   !regions->GetIsRegionLocked(SecondRegion));
@@ -387,7 +383,7 @@ void MainMenuScreenScript::OnCreateRaceSeasonHorse() {
 }
 
 void MainMenuScreenScript::OnOptionsButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   Manager().InitializeNewScreen(Screens::SCREEN_OPTIONS, ScreenTweens::TWEEN_UP,
                                 /*useDefaultTransitionOut=*/false);
   HasStayedAfterLeaving();
@@ -400,22 +396,22 @@ void MainMenuScreenScript::OnLogoClicked() {
 }
 
 void MainMenuScreenScript::OnNewsButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   Manager().ShowBuyPremiumScreen();
 }
 
 void MainMenuScreenScript::OnFreeHorseshoesClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   Manager().ShowFreeHorseshoesScreen();
 }
 
 void MainMenuScreenScript::OnInhouseButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   OpenLink(InhouseProductKey);
 }
 
 void MainMenuScreenScript::OnShareButtonClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (!WDScreenshotMaker::Instance || !WDNativeUtils::Instance) return;
   const std::string link = DeploymentLink(ShareLinkKey);
   const std::string text =
@@ -428,7 +424,7 @@ void MainMenuScreenScript::OnShareButtonClicked() {
 void MainMenuScreenScript::OnFoalPoppitTap(Ref<Object> btn) {
   if (_isInputLocked) return;
   _isInputLocked = true;
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (btn) UIUtils::PunchScale(btn);
   CallLater(UIUtils::PunchTime, [this] {
     FoalManager::GoToFoalTraining();

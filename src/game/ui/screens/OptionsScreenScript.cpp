@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::string_view CloudEnvironment = " Env: unknown";
 
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
 std::string LocaleRegion() {
   if (WDNativeUtils::Instance) return WDNativeUtils::Instance->GetLocaleInfo().Region;
   return platform::Current().Device().Locale().region;
@@ -86,7 +82,7 @@ void OptionsScreenScript::OnCloseClicked() {
     if (AudioManager::instance) AudioManager::instance->PlayWhipVeryBad();
     return;
   }
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   UserDataManager::Instance->userData->SetNickName(nickName);
   ScreenManager::Instance->GoBack(false);
 }
@@ -107,12 +103,12 @@ void OptionsScreenScript::OpenPrivacy() {
 }
 
 void OptionsScreenScript::OnSupportClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   SupportScreen->GetObject().SetActive(true);
   SupportScreen->Show();
 }
 
 void OptionsScreenScript::OnEnterPromoCodeClicked() {
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   ScreenManager::Instance->ShowOfferCodePopup();
 }

@@ -12,13 +12,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/hud/HUDScript.h"
 
-namespace {
-
-void PlayButtonSound() {
-  if (AudioManager::instance) AudioManager::instance->PlayButtonSound();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(ShareScreenScript) {
   FIELDS(ShareButton, ExitButton, HorseLabel, JockeyLabel);
@@ -47,7 +41,7 @@ void ShareScreenScript::OnShareButtonPressed() {
   SetButtonsVisible(false);
   WDScreenshotMaker::Instance->GetScreenshot(
       this, [this](std::shared_ptr<const Image> picture) { OnShareReady(picture); });
-  PlayButtonSound();
+  AudioManager::ButtonSound();
 }
 
 void ShareScreenScript::OnShareReady(const std::shared_ptr<const Image>& picture) {
@@ -63,7 +57,7 @@ void ShareScreenScript::SetButtonsVisible(bool visible) {
 
 void ShareScreenScript::OnExitScreen() {
   if (std::exchange(_isExiting, true)) return;
-  PlayButtonSound();
+  AudioManager::ButtonSound();
   if (BarnHelpers::Instance) BarnHelpers::Instance->HideTrophyPresentation();
   Helpers& helpers = *Helpers::instance;
   const std::string next = std::exchange(helpers.QUEUE_CUP_WIN, false)
