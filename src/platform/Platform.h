@@ -2,6 +2,7 @@
 // arrives there at the start of a later frame, unless its owner has gone.
 #pragma once
 
+#include "platform/ads/AdPlayer.h"
 #include "platform/cloud/CloudIdentity.h"
 #include "platform/cloud/CloudSync.h"
 #include "platform/device/DataFolder.h"
@@ -11,6 +12,8 @@
 #include "platform/net/BundleCache.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/PictureFetcher.h"
+#include "platform/offerwall/OfferWall.h"
+#include "platform/store/Store.h"
 #include "platform/wire/Deployment.h"
 
 namespace platform {
@@ -32,6 +35,9 @@ class Platform {
   virtual BundleCache& Bundles() = 0;
   virtual CloudIdentity& Identity() = 0;
   virtual CloudSync& Sync() = 0;
+  virtual platform::Store& Store() = 0;
+  virtual platform::AdPlayer& Ads() = 0;
+  virtual platform::OfferWall& OfferWall() = 0;
 
   // Delivers the answers that have arrived. PlatformSystem calls it in each frame.
   virtual void Update() = 0;

@@ -45,7 +45,10 @@ DesktopPlatform::DesktopPlatform(const Options& options)
       _protocol(_deployment),
       _records(_folder),
       _identity(_protocol, _http, _tasks, _records, _settings),
-      _sync(_protocol, _http, _identity, _records) {}
+      _sync(_protocol, _http, _identity, _records),
+      _store(_folder, _settings, _tasks, _deployment, _isSimulated),
+      _ads(_folder, _settings, _tasks, _deployment, _isSimulated),
+      _offerWall(_folder, _settings, _tasks, _deployment, _isSimulated) {}
 
 void DesktopPlatform::Update() {
   if (_isSimulated) _tasks.WaitForWork();

@@ -7,9 +7,12 @@
 #include "platform/Platform.h"
 #include "platform/Tasks.h"
 #include "platform/cloud/RecordStore.h"
+#include "platform/desktop/DesktopAdPlayer.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopOfferWall.h"
 #include "platform/desktop/DesktopSecrets.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/FolderLock.h"
 
 namespace platform {
@@ -43,6 +46,9 @@ class DesktopPlatform : public Platform {
   BundleCache& Bundles() override { return _bundles; }
   CloudIdentity& Identity() override { return _identity; }
   CloudSync& Sync() override { return _sync; }
+  DesktopStore& Store() override { return _store; }
+  DesktopAdPlayer& Ads() override { return _ads; }
+  DesktopOfferWall& OfferWall() override { return _offerWall; }
 
   void Update() override;
   // Waits and delivers until nothing is under way any more.
@@ -64,6 +70,9 @@ class DesktopPlatform : public Platform {
   RecordStore _records;
   CloudIdentity _identity;
   CloudSync _sync;
+  DesktopStore _store;
+  DesktopAdPlayer _ads;
+  DesktopOfferWall _offerWall;
 };
 
 }  // namespace platform

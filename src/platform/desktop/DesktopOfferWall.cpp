@@ -1,0 +1,8 @@
+#include "platform/desktop/DesktopOfferWall.h"
+
+namespace platform {
+
+DesktopOfferWall::DesktopOfferWall(DataFolder&, platform::Settings&, Tasks&, const platform::Deployment&,
+                           bool) {}
+
+}  // namespace platform

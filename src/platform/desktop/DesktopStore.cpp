@@ -1,0 +1,8 @@
+#include "platform/desktop/DesktopStore.h"
+
+namespace platform {
+
+DesktopStore::DesktopStore(DataFolder&, platform::Settings&, Tasks&, const platform::Deployment&,
+                           bool) {}
+
+}  // namespace platform
