@@ -1,5 +1,6 @@
 #include "bake/core/Bakery.h"
 #include "bake/sprites/SpriteJobs.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "tests/support/WorldTest.h"
 
@@ -24,10 +25,15 @@ class SpriteBake : public WorldTest {
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body);
   }
 
+  // The whole atlas, of which a screen may be given a halved copy.
+  static std::shared_ptr<Texture> AtlasOf(const SpriteFrame& frame) {
+    return Assets::Get<Texture>("Atlases/" + frame.atlas);
+  }
+
   // `place` runs from (0, 0) at the sprite's lower left to (1, 1).
   static Pixel PixelOf(std::string_view sprite, Vec2 place) {
     const SpriteFrame& frame = *SpriteAtlas::Find(sprite);
-    const Image& atlas = frame.GetTexture()->Pixels();
+    const Image& atlas = AtlasOf(frame)->Pixels();
     const Int2 pixel = glm::mix(frame.uv.min, frame.uv.max, place) * Vec2(atlas.Size());
     return atlas.At(pixel.x, pixel.y);
   }
@@ -46,7 +52,7 @@ TEST_F(SpriteBake, OneSourceMakesASpriteForEachChoiceFromItsAxes) {
   const SpriteFrame& frame = *SpriteAtlas::Find("SilkBlue30");
   EXPECT_EQ(frame.size, Vec2(30, 10));
   EXPECT_THAT(frame.border, FieldsAre(1, 2, 3, 4));
-  EXPECT_NEAR(frame.uv.Size().x * frame.GetTexture()->Size().x, 90, 0.01);
+  EXPECT_NEAR(frame.uv.Size().x * AtlasOf(frame)->Size().x, 90, 0.01);
   EXPECT_EQ(PixelOf("SilkBlue30", {0.5f, 0.75f}), Pixel(0, 0, 255, 255));
   // What filtering reaches, beside the shape and beyond the edge, has the shape's colour.
   EXPECT_EQ(PixelOf("SilkRed10", {0.5f, 0.25f}), Pixel(255, 0, 0, 0));

@@ -86,6 +86,10 @@ SprintBench::SprintBench() { RenderStats::isNaming = true; }
 
 void SprintBench::Hear(const Player::FrameCost& cost) {
   const std::string screen = Sight::ScreenName();
+  if (const double peak = PeakMegabytes(); peak > _peakMegabytes) {
+    _peakRisesByScreen[screen.empty() ? "(none)" : screen] += peak - _peakMegabytes;
+    _peakMegabytes = peak;
+  }
   const bool isRacing = screen == GateScreen || screen == RaceScreen;
   if (_stretch == Stretch::BeforeGate && screen == GateScreen) {
     _stretch = Stretch::Racing;
@@ -119,6 +123,12 @@ void SprintBench::Hear(const Player::FrameCost& cost) {
   _filesReadInRace = read;
 }
 
+Json SprintBench::PeakRises() const {
+  Json rises = Json::object();
+  for (const auto& [screen, megabytes] : _peakRisesByScreen) rises[screen] = Rounded(megabytes);
+  return rises;
+}
+
 Json SprintBench::Summary() const {
   std::vector<double> sorted = _frameMs;
   std::sort(sorted.begin(), sorted.end());
@@ -134,6 +144,7 @@ Json SprintBench::Summary() const {
           {"triangles", _mostTriangles},
           {"peak_rss_mb", PeakMegabytes()},
           {"peak_rss_mb_at_gate", _peakMegabytesAtGate},
+          {"peak_rss_rises_mb", PeakRises()},
           {"frames", sorted.size()},
           {"files_read", _filesReadInRace},
           {"files", _filesInRace},

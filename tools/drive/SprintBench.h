@@ -23,11 +23,14 @@ class SprintBench {
   bool HasSeenRace() const { return !_frameMs.empty(); }
   // frame_ms_mean, frame_ms_p99, logic_ms_mean, draw_calls, triangles, peak_rss_mb (and what it was
   // at the gate), frames, and the files read between the gate and the line; then the calls of the
-  // first frame in the gate and of the frame with the most, by what made them.
+  // first frame in the gate and of the frame with the most, by what made them. Also how much the
+  // peak resident memory rose under each screen, from the start on, which says where it is reached.
   engine::Json Summary() const;
 
  private:
   enum class Stretch { BeforeGate, Racing, Over };
+
+  engine::Json PeakRises() const;
 
   Stretch _stretch = Stretch::BeforeGate;
   std::vector<double> _frameMs;
@@ -38,6 +41,8 @@ class SprintBench {
   std::map<std::string, int, std::less<>> _callsAtPeak;
   int _mostTriangles = 0;
   double _peakMegabytesAtGate = 0;
+  double _peakMegabytes = 0;
+  std::map<std::string, double, std::less<>> _peakRisesByScreen;
   // Memory(), written out.
   std::string _memoryAtGate = "{}";
   std::string _memoryAtLine = "{}";

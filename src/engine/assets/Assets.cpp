@@ -6,6 +6,9 @@
 #include <set>
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/ContentError.h"
 #include "engine/base/Files.h"
@@ -20,7 +23,7 @@ using Key = std::pair<std::type_index, std::string>;
 std::vector<fs::path> folders;  // The last one mounted comes first.
 // An entry without an asset is one that is being loaded.
 std::map<Key, std::shared_ptr<void>> cache;
-std::set<std::type_index> largeTypes;
+std::map<std::type_index, detail::Releaser> largeTypes;
 uint64_t filesRead = 0;
 std::deque<std::string> recentFiles;
 
@@ -52,9 +55,18 @@ void ReleaseUnused(bool onlyLarge) {
     return entry.second.use_count() == 1 && (!onlyLarge || largeTypes.contains(entry.first.first));
   })) {
   }
+  for (const auto& [type, releaseIdle] : largeTypes) {
+    if (releaseIdle) releaseIdle();
+  }
+#ifdef __GLIBC__
+  // The allocator would otherwise keep what was freed, since the renderer asks it to.
+  malloc_trim(0);
+#endif
 }
 
-void detail::MarkLarge(std::type_index type) { largeTypes.insert(type); }
+void detail::MarkLarge(std::type_index type, Releaser releaseIdle) {
+  largeTypes.emplace(type, releaseIdle);
+}
 
 bool HasFile(std::string_view file) { return Locate(file).has_value(); }
 

@@ -35,7 +35,9 @@ void Mount(const std::filesystem::path& folder);
 void Reset();
 // Forgets the assets that nothing else holds; with `onlyLarge`, only those of types that say
 // `static constexpr bool IsLarge = true`, such as pictures and models, which are worth reading
-// again rather than keeping.
+// again rather than keeping. A large type may also have `static void ReleaseIdle()`, which is
+// called then, for what it keeps elsewhere of those still held. The freed memory goes back to the
+// system.
 void ReleaseUnused(bool onlyLarge = false);
 
 // Files, named with their extension. A path cannot lead out of the content.
@@ -57,7 +59,8 @@ using Decoder = std::shared_ptr<void> (*)(std::string_view bytes, const std::str
 using Extensions = std::span<const char* const>;
 std::optional<std::string> FindFile(std::string_view path, Extensions extensions);
 std::shared_ptr<void> Get(std::type_index, std::string_view path, Extensions, Decoder);
-void MarkLarge(std::type_index type);
+using Releaser = void (*)();
+void MarkLarge(std::type_index type, Releaser releaseIdle);
 
 template <class T>
 constexpr bool IsLarge() {
@@ -82,7 +85,14 @@ std::shared_ptr<T> Get(std::string_view path) {
   const auto decode = [](std::string_view bytes, const std::string& file) -> std::shared_ptr<void> {
     return std::const_pointer_cast<std::remove_const_t<T>>(Traits::Decode(bytes, file));
   };
-  if constexpr (detail::IsLarge<std::remove_const_t<T>>()) detail::MarkLarge(typeid(T));
+  using Type = std::remove_const_t<T>;
+  if constexpr (detail::IsLarge<Type>()) {
+    if constexpr (requires { Type::ReleaseIdle(); }) {
+      detail::MarkLarge(typeid(T), [] { Type::ReleaseIdle(); });
+    } else {
+      detail::MarkLarge(typeid(T), nullptr);
+    }
+  }
   return std::static_pointer_cast<T>(detail::Get(typeid(T), path, Traits::Extensions, decode));
 }
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <stb_image.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/GlContext.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -30,8 +33,8 @@ constexpr int64_t WithSmallerCopies(int64_t bytes) { return bytes + bytes / 3; }
 int64_t bytesHeld = 0;
 int64_t bytesUploaded = 0;
 // Never destroyed, since textures outlive the statics of this file at exit.
-std::set<const Texture*>& Alive() {
-  static auto* const alive = new std::set<const Texture*>;
+std::set<Texture*>& Alive() {
+  static auto* const alive = new std::set<Texture*>;
   return *alive;
 }
 
@@ -39,12 +42,65 @@ int64_t BytesOf(const Image& image) {
   return static_cast<int64_t>(image.Width()) * image.Height() * BytesPerPixel;
 }
 
+constexpr int DefaultAlignment = 4;
+// A texture smaller than this on a side is not halved further.
+constexpr int MostHalvings = 4;
+
+Int2 HalvedSize(Int2 size, int halvings) {
+  for (int i = 0; i < halvings; ++i) size = glm::max(size / 2, Int2(1));
+  return size;
+}
+
+}  // namespace
+
+Image Texture::Halved(const Image& image) {
+  const Int2 size = HalvedSize(image.Size(), 1);
+  Image half(size.x, size.y);
+  const Int2 last = image.Size() - 1;
+  for (int y = 0; y < size.y; ++y) {
+    const int top = std::min(2 * y, last.y);
+    const int bottom = std::min(2 * y + 1, last.y);
+    for (int x = 0; x < size.x; ++x) {
+      const int left = std::min(2 * x, last.x);
+      const int right = std::min(2 * x + 1, last.x);
+      const glm::uvec4 sum = glm::uvec4(image.At(left, top)) + glm::uvec4(image.At(right, top)) +
+                             glm::uvec4(image.At(left, bottom)) +
+                             glm::uvec4(image.At(right, bottom));
+      half.At(x, y) = Pixel((sum + 2u) / 4u);
+    }
+  }
+  return half;
+}
+
+namespace {
+
+std::vector<uint8_t> AlphaOf(const Image& image, Int2 rows) {
+  const auto width = static_cast<size_t>(image.Width());
+  const auto pixels = image.Pixels().subspan(width * static_cast<size_t>(rows.x),
+                                             width * static_cast<size_t>(rows.y - rows.x));
+  std::vector<uint8_t> alpha(pixels.size());
+  std::ranges::transform(pixels, alpha.begin(), [](Pixel pixel) { return pixel.a; });
+  return alpha;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& file) {
-  auto texture =
-      std::make_shared<Texture>(Image::Decode(bytes, file), std::filesystem::path(file).stem());
+  // Unpacked when first drawn: a scene's pictures would otherwise all lie unpacked at once while
+  // it loads. What the header says is checked now.
+  int width = 0;
+  int height = 0;
+  const bool isReadable =
+      bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
+      stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, nullptr) != 0 &&
+      width > 0 && height > 0 && std::max(width, height) <= Image::MaxSide;
+  const std::string name = std::filesystem::path(file).stem();
+  if (!isReadable) return std::make_shared<Texture>(Image::Decode(bytes, file), name);
+  auto texture = std::make_shared<Texture>(Image(), name);
+  texture->_size = {width, height};
   texture->_file = file;
+  texture->_packed.assign(bytes);
   return texture;
 }
 
@@ -56,7 +112,7 @@ Texture::Texture(Image image, std::string name)
 
 Texture::~Texture() {
   Alive().erase(this);
-  bytesHeld -= BytesOf(_image);
+  bytesHeld -= BytesOf(_image) + std::ssize(_alpha);
   bytesUploaded -= _bytesUploaded;
 }
 
@@ -80,60 +136,165 @@ std::vector<std::string> Texture::Largest(size_t count) {
   return named;
 }
 
+int64_t Texture::ReleaseUndrawnSince(int64_t frame) {
+  int64_t released = 0;
+  for (Texture* texture : Alive()) {
+    if (texture->_drawnInFrame >= frame) continue;
+    released += texture->_bytesUploaded;
+    texture->ReleaseGpuCopy();
+    released -= texture->_bytesUploaded;
+  }
+  return released;
+}
+
+void Texture::ReleaseGpuCopy() {
+  if (_file.empty() || !_texture.Exists()) return;
+  _texture.Release();
+  SetUploaded(0);
+  _isUploaded = false;
+  _hasMipmaps = false;
+}
+
+void Texture::ReleaseIdle() { ReleaseUndrawnSince(Time::Frame() - IdleFrames); }
+
 const Image& Texture::Pixels() const {
-  if (_image.IsEmpty() && !_file.empty() && _size != Int2(0)) {
-    _image = Image::Decode(Assets::ReadFile(_file), _file);
+  if (_image.IsEmpty() && !_alpha.empty()) {
+    _image = Image(_size.x, _size.y, Colors::White);
+    std::ranges::transform(_alpha, _image.Pixels().begin(), [](uint8_t alpha) {
+      return Pixel(UINT8_MAX, UINT8_MAX, UINT8_MAX, alpha);
+    });
+    bytesHeld += BytesOf(_image);
+  } else if (_image.IsEmpty() && !_file.empty() && _size != Int2(0)) {
+    _image = Image::Decode(_packed.empty() ? Assets::ReadFile(_file) : _packed, _file);
+    _packed = std::string();
     bytesHeld += BytesOf(_image);
   }
   return _image;
 }
 
+void Texture::DropImage() {
+  bytesHeld -= BytesOf(_image);
+  _image = Image();
+}
+
 void Texture::SetPixels(Image image) {
-  bytesHeld += BytesOf(image) - BytesOf(_image);
-  _image = std::move(image);
-  _size = _image.Size();
+  _size = image.Size();
   _file.clear();
   _isUploaded = false;
+  if (_isAlphaOnly) {
+    bytesHeld += std::ssize(image.Pixels()) - std::ssize(_alpha);
+    _alpha = AlphaOf(image, {0, image.Height()});
+    DropImage();
+    return;
+  }
+  bytesHeld += BytesOf(image) - BytesOf(_image);
+  _image = std::move(image);
 }
 
 void Texture::Paste(const Image& patch, Int2 corner) {
-  Pixels();
-  _file.clear();
-  _image.Paste(patch, corner);
+  if (_isAlphaOnly) {
+    DropImage();
+    if (corner.x < 0 || corner.y < 0 || corner.x + patch.Width() > _size.x ||
+        corner.y + patch.Height() > _size.y) {
+      throw std::out_of_range("the patch does not fit into the texture");
+    }
+    for (int y = 0; y < patch.Height(); ++y) {
+      const std::vector<uint8_t> row = AlphaOf(patch, {y, y + 1});
+      std::ranges::copy(
+          row, _alpha.begin() + (static_cast<ptrdiff_t>(corner.y + y) * _size.x + corner.x));
+    }
+  } else {
+    Pixels();
+    _file.clear();
+    _image.Paste(patch, corner);
+  }
   const Int2 rows{corner.y, corner.y + patch.Height()};
   _changedRows = _changedRows.x == _changedRows.y
                      ? rows
                      : Int2(std::min(_changedRows.x, rows.x), std::max(_changedRows.y, rows.y));
 }
 
+void Texture::KeepAlphaOnly() {
+  if (_isAlphaOnly) return;
+  const Image& image = Pixels();
+  _alpha = AlphaOf(image, {0, image.Height()});
+  bytesHeld += std::ssize(_alpha);
+  DropImage();
+  _file.clear();
+  _isAlphaOnly = true;
+  _halvings = 0;
+  _isUploaded = false;
+}
+
+void Texture::SetHalvings(int halvings) {
+  if (!_isAlphaOnly) _halvings = std::clamp(halvings, 0, MostHalvings);
+}
+
+int64_t Texture::BytesOnGpu() const {
+  const Int2 size = HalvedSize(_size, _uploadedHalvings);
+  return static_cast<int64_t>(size.x) * size.y * (_isAlphaOnly ? 1 : BytesPerPixel);
+}
+
+void Texture::Upload() {
+  _uploadedHalvings = _halvings;
+  if (_isAlphaOnly) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _size.x, _size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 _alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, DefaultAlignment);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  } else {
+    const Image& image = Pixels();
+    Image halved;
+    for (int i = 0; i < _uploadedHalvings; ++i) halved = Halved(i == 0 ? image : halved);
+    const Image& given = _uploadedHalvings == 0 ? image : halved;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, given.Width(), given.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, given.Pixels().data());
+  }
+  SetUploaded(BytesOnGpu());
+}
+
+void Texture::UploadRows(Int2 rows) {
+  const int count = rows.y - rows.x;
+  if (_isAlphaOnly) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _size.x, count, GL_RED, GL_UNSIGNED_BYTE,
+                    &_alpha[static_cast<size_t>(rows.x) * static_cast<size_t>(_size.x)]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, DefaultAlignment);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, _image.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &_image.At(0, rows.x));
+  }
+}
+
 void Texture::Bind(int unit, Sampling sampling) {
   if (_texture.Create()) _isUploaded = false;
+  _drawnInFrame = Time::Frame();
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
 
+  const bool hasChangedRows = _changedRows.y > _changedRows.x;
+  // Rows are given at full size only.
+  if (_uploadedHalvings != _halvings || (hasChangedRows && _halvings > 0)) _isUploaded = false;
   if (!std::exchange(_isUploaded, true)) {
-    const Image& image = Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.Pixels().data());
-    SetUploaded(BytesOf(image));
+    Upload();
     _hasMipmaps = false;
     _sampling.reset();
-  } else if (_changedRows.y > _changedRows.x) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _changedRows.x, _image.Width(),
-                    _changedRows.y - _changedRows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &_image.At(0, _changedRows.x));
+  } else if (hasChangedRows) {
+    UploadRows(_changedRows);
     _hasMipmaps = false;
   }
   _changedRows = Int2(0);
   if (sampling.filter != Sampling::Filter::Smooth && !std::exchange(_hasMipmaps, true)) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    SetUploaded(WithSmallerCopies(static_cast<int64_t>(_size.x) * _size.y * BytesPerPixel));
+    SetUploaded(WithSmallerCopies(BytesOnGpu()));
   }
   if (_sampling != sampling) Apply(sampling);
   // What the file holds can be read again; the GPU's copy is enough to draw with.
-  if (!_file.empty() && !_image.IsEmpty()) {
-    bytesHeld -= BytesOf(_image);
-    _image = Image();
+  if ((!_file.empty() || _isAlphaOnly) && !_image.IsEmpty()) {
+    DropImage();
   }
 }
 
@@ -147,7 +308,9 @@ void Texture::Apply(Sampling sampling) {
   _sampling = sampling;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   Filters[static_cast<size_t>(sampling.filter)]);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, sampling.smallerCopies);
+  // The copies are counted from the full size, of which the GPU may lack the largest.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD,
+                  std::max(0, sampling.smallerCopies - _uploadedHalvings - _halvedInFile));
   if (sampling.filter == Sampling::Filter::Trilinear && HasAnisotropy()) {
     glTexParameterf(GL_TEXTURE_2D, MaxAnisotropyParameter, Anisotropy);
   }

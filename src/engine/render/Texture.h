@@ -44,13 +44,28 @@ class Texture {
   // Texture coordinates count from the top, except in what the GPU has drawn.
   virtual bool IsBottomUp() const { return false; }
 
-  // Of one that has let them go, they are read from its file again, and kept.
+  // Of one that was read from a file, they are unpacked when first drawn or asked for. Of one that
+  // has let them go, they are read from its file again, and kept.
   const Image& Pixels() const;
   // Both make the pixels the texture's own, to be kept.
   void SetPixels(Image image);
   void Paste(const Image& patch, Int2 corner);
   // Whether they are in memory, besides the GPU's copy.
-  bool HoldsPixels() const { return !_image.IsEmpty() || _size == Int2(0); }
+  bool HoldsPixels() const { return !_image.IsEmpty() || !_alpha.empty() || _size == Int2(0); }
+
+  // For white pictures that differ only in what they cover, such as glyphs: the texture and the
+  // GPU keep their alpha alone, a quarter of the memory, and read it as white. Pixels() makes the
+  // white image when asked.
+  void KeepAlphaOnly();
+  // The GPU is given the picture halved this many times, where the screen would never show the
+  // finer detail; a change gives it the picture afresh.
+  void SetHalvings(int halvings);
+  int Halvings() const { return _halvings; }
+  // For a picture whose file was halved so often already, which counts against the smaller copies
+  // that a sampling allows.
+  void SetHalvedInFile(int halvings) { _halvedInFile = std::max(0, halvings); }
+  // Each pixel the mean of the four that it covers, as the GPU makes its smaller copies.
+  static Image Halved(const Image& image);
 
   // The bytes of pixels that textures hold in memory, and that the GPU has been given with their
   // smaller copies, over all textures alive.
@@ -58,6 +73,14 @@ class Texture {
   static int64_t BytesUploaded();
   // Those alive that have given the GPU the most, the most first, as "Name 2048x1024 10.7 MB".
   static std::vector<std::string> Largest(size_t count);
+  // Takes back what the GPU was given of each texture read from a file that has not been drawn
+  // since `frame`; it is read again when it is next drawn. Answers the bytes.
+  static int64_t ReleaseUndrawnSince(int64_t frame);
+  // Of one read from a file; it is read again when it is next drawn.
+  void ReleaseGpuCopy();
+  // The same for those not drawn in the last IdleFrames, when a scene makes way for another.
+  static constexpr int64_t IdleFrames = 30;
+  static void ReleaseIdle();
 
   virtual void Bind(int unit, Sampling sampling = {});
 
@@ -68,15 +91,29 @@ class Texture {
 
  private:
   void SetUploaded(int64_t bytes);
+  void Upload();
+  void DropImage();
+  void UploadRows(Int2 rows);
+  // Of the largest copy that the GPU has.
+  int64_t BytesOnGpu() const;
 
   mutable Image _image;
+  // In place of the image, for one that keeps its alpha alone.
+  std::vector<uint8_t> _alpha;
   Int2 _size;
   std::string _name;
   // The content's file that the pixels came from, while they are still what it holds.
   std::string _file;
+  // Its bytes, until the pixels are first unpacked.
+  mutable std::string _packed;
   int64_t _bytesUploaded = 0;
   bool _isUploaded = false;
   bool _hasMipmaps = false;
+  bool _isAlphaOnly = false;
+  int _halvings = 0;
+  int _uploadedHalvings = 0;
+  int _halvedInFile = 0;
+  int64_t _drawnInFrame = 0;
   Int2 _changedRows{0};  // From x up to, but without, y.
   std::optional<Sampling> _sampling;
 };

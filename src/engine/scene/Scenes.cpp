@@ -62,8 +62,11 @@ void Scenes::AdvanceLoads() {
 
 // Answers whether the scene is complete.
 bool Scenes::Build(Request& request) {
-  if (!request.objects)
+  if (!request.objects) {
+    // What the scenes before no longer show makes room for what this one reads.
+    if (request.mode == LoadMode::Single) Assets::ReleaseUnused(/*onlyLarge=*/true);
     request.objects = ObjectsOf(*Assets::Get<JsonView>("Scenes/" + request.name));
+  }
   while (request.built < request.objects->size()) {
     const auto& [key, description] = (*request.objects)[request.built++];
     request.builder.AddChild(key, description);

@@ -20,7 +20,10 @@ float FromQuarters(int quarters) { return static_cast<float>(quarters) / Quarter
 }  // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : System(Order::Ui), _texture(std::make_shared<Texture>(Image(FirstSide, FirstSide, Blank))) {}
+    : System(Order::Ui), _texture(std::make_shared<Texture>(Image(FirstSide, FirstSide, Blank))) {
+  // Glyphs are white; only their alpha tells them apart.
+  _texture->KeepAlphaOnly();
+}
 
 std::vector<GlyphAtlas::Quad> GlyphAtlas::Quads(const std::shared_ptr<Font>& font,
                                                 const TextLayout& layout, Vec2 origin,

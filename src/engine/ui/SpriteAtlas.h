@@ -24,6 +24,8 @@ struct SpriteFrame {
   std::shared_ptr<Texture> GetTexture() const;
 
   std::string atlas;
+  // The least pixels to a unit among the atlas's sprites.
+  float density = 2;
   Rect uv;    // min belongs to the lower left corner.
   Vec2 size;  // In UI units, like the border.
   Border border;
@@ -36,6 +38,12 @@ class SpriteAtlas : public System {
   static constexpr int SmallerCopies = 3;
 
   SpriteAtlas();
+
+  // How often the GPU's copy of an atlas may be halved when a unit covers `pixelsPerUnit` pixels of
+  // the screen, so that a sprite drawn at its own size looks as it did with the whole copy.
+  static int HalvingsAt(float pixelsPerUnit, float density);
+  // The bake's copy of an atlas halved so often, as a texture's path.
+  static std::string HalvedFile(std::string_view atlas, int halvings);
 
   // Null when there is no such sprite.
   static const SpriteFrame* Find(std::string_view sprite);

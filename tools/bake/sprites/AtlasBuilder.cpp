@@ -6,6 +6,7 @@
 #include "bake/core/ImageTools.h"
 #include "bake/svg/Svg.h"
 #include "engine/base/ContentError.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
 
 namespace bake {
@@ -62,7 +63,12 @@ void AtlasBuilder::Write(Job& job, const std::string& atlas) const {
     blocks.push_back({.w = size.x, .h = size.y});
   }
   Image sheet(AtlasWidth, Pack(blocks, atlas));
-  Json list{{"pixels", {sheet.Width(), sheet.Height()}}, {"sprites", Json::object()}};
+  // The least pixels to a unit of any sprite, which tells how much of the detail a screen shows.
+  float density = _entries.empty() ? UsualDensity : _entries.front().pixelsPerUnit;
+  for (const Entry& entry : _entries) density = std::min(density, entry.pixelsPerUnit);
+  Json list{{"pixels", {sheet.Width(), sheet.Height()}},
+            {"density", density},
+            {"sprites", Json::object()}};
   for (size_t i = 0; i < _entries.size(); ++i) {
     const auto& [name, image, pixelsPerUnit, border] = _entries[i];
     const Int2 corner = Int2(blocks[i].x, blocks[i].y) * Block;
@@ -74,6 +80,12 @@ void AtlasBuilder::Write(Job& job, const std::string& atlas) const {
         {"border", {border.x, border.y, border.z, border.w}}};
   }
   job.WritePng("Atlases/" + atlas + ".png", sheet);
+  // For screens that show no finer detail, so that they need not unpack the whole.
+  Image halved = sheet;
+  for (int halvings = 1; halvings < SpriteAtlas::SmallerCopies; ++halvings) {
+    halved = Texture::Halved(halved);
+    job.WritePng(SpriteAtlas::HalvedFile(atlas, halvings) + ".png", halved);
+  }
   job.Write("Atlases/" + atlas + ".json", list.dump());
 }
 

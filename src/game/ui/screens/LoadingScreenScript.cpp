@@ -7,6 +7,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Picture.h"
 #include "game/career/season/TimedSeasonManager.h"
 #include "game/data/Helpers.h"
 #include "game/data/career/Mission.h"
@@ -148,11 +149,33 @@ Routine LoadingScreenScript::Load() {
   helpers.SCENE_TO_LOAD.clear();
 }
 
+// The race shows now, and the screen stays unseen below it: its pictures would only take memory
+// that the race needs. The prefabs that they came from still hold them, but not the GPU's copies.
+Routine LoadingScreenScript::LetGoOfPictures() {
+  std::vector<std::shared_ptr<Texture>> shown;
+  // Whole children, since a picture's own animation may point at it.
+  for (const Ref<Object>& child : GetObject().Children()) {
+    const auto pictures = child->GetAllInChildren<Picture>(true);
+    if (pictures.empty()) continue;
+    for (const Ref<Picture>& picture : pictures) shown.push_back(picture->GetTexture());
+    child->Destroy();
+  }
+  // Until the drawing has let go of them too.
+  co_await NextFrame();
+  co_await NextFrame();
+  for (const auto& texture : shown) {
+    if (texture) texture->ReleaseGpuCopy();
+  }
+  shown.clear();
+  Assets::ReleaseUnused(/*onlyLarge=*/true);
+}
+
 void LoadingScreenScript::StartRace() {
   if (ScreenManager::Instance) {
     ScreenManager::Instance->SetBackgroundVisibility(false, BackgroundManager::Backgrounds::NORMAL);
   }
   if (const Ref<Panel> panel = GetObject().Get<Panel>()) panel->SetAlpha(0);
+  StartRoutine(LetGoOfPictures());
   if (!InGameFlowManager::Instance) return logger.Error("The race scene has no flow to start");
   InGameFlowManager::Instance->Initialize();
 }

@@ -50,6 +50,7 @@ class LoadingScreenScript : public Component {
   void HandleOnScreenTransitionIn(std::string_view screenName);
   Routine Load();
   void StartRace();
+  Routine LetGoOfPictures();
 
   bool _hasStartedLoad = false;
 };

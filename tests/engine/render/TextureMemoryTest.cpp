@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "tests/engine/render/Cards.h"
+#include "tests/engine/render/PictureTest.h"
+
+namespace engine {
+namespace {
+
+// What the GPU is given of a texture, and when it is given it.
+class TextureMemoryTest : public PictureTest {
+ protected:
+  // Draws the texture over the whole picture and answers it with the bytes that this added.
+  std::pair<Image, int64_t> Drawn(const std::shared_ptr<Texture>& texture,
+                                  AlphaMode alpha = AlphaMode::Opaque) {
+    const int64_t before = Texture::BytesUploaded();
+    const auto card = ShowCard(
+        MakeCard({0, 0, 1}, Vec2(1),
+                 std::make_shared<Material>(Material{.alpha = alpha, .mainTexture = texture})));
+    Image seen = painter.Capture();
+    const int64_t added = Texture::BytesUploaded() - before;
+    card->Destroy();
+    RunFrames(1);
+    return {std::move(seen), added};
+  }
+
+  static int LargestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+      const glm::ivec4 difference = glm::abs(glm::ivec4(a.Pixels()[i]) - glm::ivec4(b.Pixels()[i]));
+      largest = std::max({largest, difference.r, difference.g, difference.b, difference.a});
+    }
+    return largest;
+  }
+
+  // Detail in every pixel, so that a copy made wrongly shows.
+  static Image Pattern(int side) {
+    Image image(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        image.At(x, y) = Pixel((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256, 255);
+      }
+    }
+    return image;
+  }
+};
+
+// Drawn at half its size, a texture is read from its first smaller copy only, so the full size
+// need not be given.
+TEST_F(TextureMemoryTest, AHalvedTextureLooksTheSameWhereTheScreenShowsNoFinerDetail) {
+  const auto whole = std::make_shared<Texture>(Pattern(2 * Side));
+  const auto halved = std::make_shared<Texture>(Pattern(2 * Side));
+  halved->SetHalvings(1);
+  const auto [wholeSeen, wholeBytes] = Drawn(whole);
+  const auto [halvedSeen, halvedBytes] = Drawn(halved);
+  EXPECT_LE(LargestDifference(wholeSeen, halvedSeen), 1);
+  EXPECT_NEAR(static_cast<double>(halvedBytes) / static_cast<double>(wholeBytes), 0.25, 0.01);
+  EXPECT_EQ(halved->Size(), Int2(2 * Side));
+
+  // A change is given afresh.
+  halved->SetHalvings(0);
+  EXPECT_EQ(Drawn(halved).second, wholeBytes - halvedBytes);
+}
+
+TEST_F(TextureMemoryTest, ATextureOfAlphaAloneIsDrawnWhiteWithAQuarterOfTheMemory) {
+  Image coverage(Side, Side, Colors::White.WithAlpha(0));
+  for (int y = 0; y < Side / 2; ++y) {
+    for (int x = 0; x < Side; ++x) coverage.At(x, y).a = static_cast<uint8_t>(x);
+  }
+  const auto colored = std::make_shared<Texture>(coverage);
+  const auto alpha = std::make_shared<Texture>(coverage);
+  const int64_t heldBefore = Texture::BytesHeld();
+  alpha->KeepAlphaOnly();
+  EXPECT_EQ(Texture::BytesHeld() - heldBefore, -3 * Side * Side);
+
+  const auto [coloredSeen, coloredBytes] = Drawn(colored, AlphaMode::Blend);
+  const auto [alphaSeen, alphaBytes] = Drawn(alpha, AlphaMode::Blend);
+  EXPECT_EQ(LargestDifference(coloredSeen, alphaSeen), 0);
+  EXPECT_NEAR(static_cast<double>(alphaBytes) / static_cast<double>(coloredBytes), 0.25, 0.001);
+  EXPECT_EQ(alpha->Pixels(), coverage);
+
+  // A patch is given to the GPU as well.
+  const Image patch(Side / 2, Side / 2, Colors::White);
+  coverage.Paste(patch, {0, Side / 2});
+  colored->Paste(patch, {0, Side / 2});
+  alpha->Paste(patch, {0, Side / 2});
+  EXPECT_EQ(LargestDifference(Drawn(colored, AlphaMode::Blend).first,
+                              Drawn(alpha, AlphaMode::Blend).first),
+            0);
+  EXPECT_EQ(alpha->Pixels(), coverage);
+  EXPECT_THROW(alpha->Paste(patch, {Side, 0}), std::out_of_range);
+}
+
+// A picture from the content is unpacked when it is first drawn, and what the GPU was given is
+// taken back when it has not been drawn for a while; it is read again when next drawn.
+TEST_F(TextureMemoryTest, ATextureFromAFileIsUnpackedWhenDrawnAndGivenBackWhenIdle) {
+  constexpr std::string_view File = "HorseTextures/Caps/Cap_Japan.png";
+  const auto timesRead = [&] { return std::ranges::count(Assets::RecentFiles(), File); };
+  const auto texture = Assets::Get<Texture>("HorseTextures/Caps/Cap_Japan");
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_GT(texture->Size().x, 0);
+  const auto [first, bytes] = Drawn(texture);
+  EXPECT_EQ(timesRead(), 1);
+  EXPECT_GT(bytes, 0);
+
+  // Drawn in the last frame, it is kept.
+  Texture::ReleaseUndrawnSince(Time::Frame() - 1);
+  EXPECT_EQ(Drawn(texture).second, 0);
+  const int64_t uploaded = Texture::BytesUploaded();
+  const int64_t released = Texture::ReleaseUndrawnSince(Time::Frame() + 1);
+  EXPECT_GE(released, bytes);
+  EXPECT_EQ(Texture::BytesUploaded(), uploaded - released);
+  EXPECT_EQ(timesRead(), 1);
+  const auto [again, bytesAgain] = Drawn(texture);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(bytesAgain, bytes);
+  EXPECT_EQ(timesRead(), 2);
+
+  // Pixels of its own a texture keeps, on the GPU too.
+  const auto made = std::make_shared<Texture>(Pattern(4));
+  const int64_t madeBytes = Drawn(made).second;
+  Texture::ReleaseUndrawnSince(Time::Frame() + 1);
+  EXPECT_EQ(Drawn(made).second, 0);
+  EXPECT_GT(madeBytes, 0);
+}
+
+TEST(SpriteAtlasHalvings, FollowTheCopyThatASpriteAtItsOwnSizeIsDrawnFrom) {
+  struct Case {
+    float pixelsPerUnit, density;
+    int halvings;
+  };
+  for (const auto [pixelsPerUnit, density, halvings] : {
+           Case{1, 2, 1},        // The design's size: a unit is a pixel.
+           Case{1, 1.5f, 1},     // Read from the first smaller copy already.
+           Case{1, 1.25f, 0},    // Read from the whole.
+           Case{0.9f, 2, 1},     // 1024 x 768
+           Case{1.6875f, 2, 0},  // 2340 x 1080
+           Case{0.5f, 2, 2},
+           Case{0.25f, 4, SpriteAtlas::SmallerCopies - 1},
+           Case{2, 1, 0},
+           Case{0, 2, 0},
+       }) {
+    EXPECT_EQ(SpriteAtlas::HalvingsAt(pixelsPerUnit, density), halvings)
+        << pixelsPerUnit << " pixels to the unit, " << density << " in the atlas";
+  }
+}
+
+}  // namespace
+}  // namespace engine
