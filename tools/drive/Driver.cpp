@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/ShownPixels.h"
 #include "drive/Sight.h"
 #include "drive/StoredSave.h"
 #include "engine/base/Files.h"
@@ -129,6 +130,18 @@ void Driver::AddLookingCommands() {
     StoredSave::Expect(pointer, arguments.RawRest());
   });
   Add("shot", [this](Arguments& arguments) { Shoot(arguments.Rest()); });
+  // Digests live in the data folder, so that they outlast a restart.
+  const std::filesystem::path digests = _application.Platform().Files().PathOf("digests.json");
+  _commands["digest"] = [digests](Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const Json digest = ShownPixels::Digest(arguments.Rest());
+    ShownPixels::Keep(digests, name, digest);
+    return OneLine(digest);
+  };
+  Add("expect-digest", [digests](Arguments& arguments) {
+    const std::string name = arguments.Word();
+    ShownPixels::Expect(digests, name, ShownPixels::Digest(arguments.Rest()));
+  });
   Add("allow", [this](Arguments& arguments) {
     if (arguments.IsEmpty()) throw Failure("an argument is missing");
     _log.Allow(arguments.Rest());

@@ -94,6 +94,12 @@ class WDScreenBase : public Component {
   virtual void Init(const ScreenParams& screenParams);
   const ScreenParams& GetScreenParams() const { return _screenParams; }
 
+ protected:
+  // Shows or hides a part that the prefab may lack.
+  static void SetShown(const AnyObject& object, bool shown) {
+    if (object) object->SetActive(shown);
+  }
+
  private:
   ScreenParams _screenParams;
 };

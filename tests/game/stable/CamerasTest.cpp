@@ -2,7 +2,9 @@
 
 #include "engine/base/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/stable/cameras/CameraMover.h"
+#include "game/stable/cameras/KeepsDesignWidth.h"
 #include "game/stable/cameras/LockRotationToObject.h"
 #include "game/stable/cameras/LookAt.h"
 #include "game/stable/cameras/WDUserCameraControl.h"
@@ -122,4 +124,31 @@ TEST_F(Cameras, FollowersTurnAfterTheirTargets) {
   RunFrames(1);
   EXPECT_NEAR(glm::distance(scene->Find("Watcher")->Forward(), Vec3(1, 0, 0)), 0, 1e-4f);
   EXPECT_NEAR(scene->Find("Plate")->Euler().y, 150, 1e-3f);
+}
+
+// A close-up between the screen's side panels sees from side to side what it sees at the design's
+// shape wherever the screen is narrower, and keeps its own field wherever it is not.
+TEST_F(Cameras, ACloseUpKeepsTheDesignsWidthOnNarrowerScreens) {
+  Screen::SetSize(Screen::DesignSize);
+  const auto closeUp = Make(R"({"Camera": {"fieldOfView": 28}, "KeepsDesignWidth": {}})");
+  const Ref<Camera> camera = closeUp->Get<Camera>();
+  RunFrames(1);
+  const float designSpread = camera->Spread().x;
+  struct Case {
+    Int2 size;
+    bool widens;
+  };
+  for (const auto& [size, widens] :
+       {Case{{1024, 768}, true}, Case{{1136, 640}, false}, Case{{2340, 1080}, false}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Screen::SetSize(size);
+    RunFrames(1);
+    if (widens) {
+      EXPECT_GT(camera->fieldOfView, 28);
+      EXPECT_NEAR(camera->Spread().x, designSpread, 1e-4f);
+    } else {
+      EXPECT_FLOAT_EQ(camera->fieldOfView, 28);
+    }
+  }
+  Screen::SetSize(Screen::DesignSize);
 }

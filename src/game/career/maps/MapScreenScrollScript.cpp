@@ -716,32 +716,54 @@ void MapScreenScrollScript::PlaceRequirementsPopup(const Ref<ReqIconScript>& ico
 
   // Clear of the names where they stand if it can be; else the names move aside from the bubbles
   // where they can, so the bubble covers as little as it can of them, of the markers and of the
-  // header. It never covers the hint.
+  // header. It never covers the hint, and the names never make room by slipping under the panel.
   std::vector<Rect> lesserAndNames = lesser;
   lesserAndNames.insert(lesserAndNames.end(), cities.names.begin(), cities.names.end());
+  std::optional<Rect> panel;
+  if (EventInfoPane && EventInfoPane->IsActive()) {
+    if (const Ref<Widget> pane = EventInfoPane->Get<Widget>()) {
+      const Rect shown = pane->RectIn(GetObject());
+      panel = Rect{shown.min - origin, shown.max - origin};
+    }
+  }
   const auto place = [&](bool besideHint) {
     std::vector<Rect> hint;
     if (besideHint) {
       const Rect shown = OnlineStakesPoppit->Get<Widget>()->RectIn(*page);
       hint.push_back({shown.min - Vec2(BubbleGap), shown.max + Vec2(BubbleGap)});
     }
+    const Vec3 at = RequirementsPopup->LocalPosition();
+    // Puts the bubble there, lets the names make room, and answers whether the two bubbles then
+    // leave each other and every name in sight.
+    const auto tryShift = [&](Vec2 shift) {
+      RequirementsPopup->SetLocalPosition(at + Vec3(shift, 0));
+      std::vector<Rect> bubbles{{rect.min + shift, rect.max + shift}};
+      if (besideHint) bubbles.push_back(OnlineStakesPoppit->Get<Widget>()->RectIn(*page));
+      std::vector<Rect> keptClear = bubbles;
+      if (panel) keptClear.push_back(*panel);
+      KeepCityNamesClearOf(keptClear);
+      const std::vector<Rect> names = CityParts().names;
+      return MapBubbles::CoveredArea(bubbles.front(), hint) == 0 &&
+             std::ranges::all_of(bubbles, [&](const Rect& bubble) {
+               return MapBubbles::CoveredArea(bubble, names) == 0;
+             });
+    };
     std::vector<Rect> hintAndNames = hint;
     hintAndNames.insert(hintAndNames.end(), cities.names.begin(), cities.names.end());
     Vec2 shift = MapBubbles::LeastCoveringShift(rect, shifts, hintAndNames, lesser);
     if (MapBubbles::CoveredArea({rect.min + shift, rect.max + shift}, hintAndNames) > 0) {
       shift = MapBubbles::LeastCoveringShift(rect, shifts, hint, lesserAndNames);
     }
-    const Vec3 at = RequirementsPopup->LocalPosition();
-    RequirementsPopup->SetLocalPosition(at + Vec3(shift, 0));
-    std::vector<Rect> bubbles{{rect.min + shift, rect.max + shift}};
-    if (besideHint) bubbles.push_back(OnlineStakesPoppit->Get<Widget>()->RectIn(*page));
-    KeepCityNamesClearOf(bubbles);
-    // Whether the two leave each other and every name in sight.
-    const std::vector<Rect> names = CityParts().names;
-    return MapBubbles::CoveredArea(bubbles.front(), hint) == 0 &&
-           std::ranges::all_of(bubbles, [&](const Rect& bubble) {
-             return MapBubbles::CoveredArea(bubble, names) == 0;
-           });
+    if (tryShift(shift)) return true;
+    if (!besideHint) return false;
+    // Where the names stand now tells little of where they could go: beside the hint, each place
+    // that leaves the hint clear is tried, in the order of preference, with the names making room.
+    for (const Vec2 other : shifts) {
+      if (other == shift) continue;
+      if (MapBubbles::CoveredArea({rect.min + other, rect.max + other}, hint) > 0) continue;
+      if (tryShift(other)) return true;
+    }
+    return false;
   };
   const Vec3 home = RequirementsPopup->LocalPosition();
   const bool hasHint =

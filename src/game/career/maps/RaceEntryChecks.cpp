@@ -48,10 +48,6 @@ const WDRuntimeVars& Variables() {
   return WDRuntime::Instance ? WDRuntime::Instance->Variables : defaults;
 }
 
-void UpdateHud() {
-  if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
-}
-
 std::string_view StageName(const std::shared_ptr<Horse>& horse) {
   if (!horse) return "NONE";
   switch (horse->lifeStage()) {
@@ -146,7 +142,7 @@ Outcome RaceEntryChecks::Run(const std::shared_ptr<Mission>& mission,
                                             SkipGameplaySetting);
     UserDataManager::Instance->CompleteActiveMission();
     if (onSkipped) onSkipped();
-    UpdateHud();
+    HUDScript::UpdateBalances();
     return Outcome::Skipped;
   }
   if (_rules.switchesSyncing) Stallory::Storage::PersistentData::DebugResumeSyncing();
@@ -211,7 +207,7 @@ void RaceEntryChecks::ShowRefusal(Outcome outcome, const Mission& mission) const
 void RaceEntryChecks::PayAndLock(const Mission& mission) {
   ResourceManager::Instance->DeductEnergy(mission.energycost, ResourceManager::Category::RaceCost,
                                           mission.Identifier());
-  UpdateHud();
+  HUDScript::UpdateBalances();
   Utils::InputLock::Lock(/*isHidden=*/true);
 }
 

@@ -83,15 +83,7 @@ BarnHelpers* Barn() { return BarnHelpers::Instance.Get(); }
 
 User& Player() { return *UserDataManager::Instance->userData; }
 
-void UpdateHud() {
-  if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
-}
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const Ref<HorseBreedingButton>& button, bool shown) {
+void SetCandidateShown(const Ref<HorseBreedingButton>& button, bool shown) {
   if (!button) return;
   shown ? button->ShowButton() : button->HideButton();
 }
@@ -193,7 +185,7 @@ Routine HorseBreedingScreenScript::InitializeSteeds() {
   SetShown(SpinnerObject, true);
   SetShown(HorseshoeObject, false);
   for (const auto& button : {StandardHorseButton, PremiumHorseButton, HybridHorseButton}) {
-    SetShown(button, false);
+    SetCandidateShown(button, false);
   }
 
   co_await SpawnStandardHorse();
@@ -205,10 +197,10 @@ Routine HorseBreedingScreenScript::InitializeSteeds() {
   InfoPanelLabel->SetText(iLoc::T("lblTapToRegenerateHorses"));
   SetShown(SpinnerObject, false);
   SetShown(HorseshoeObject, true);
-  SetShown(StandardHorseButton, true);
-  SetShown(PremiumHorseButton, true);
+  SetCandidateShown(StandardHorseButton, true);
+  SetCandidateShown(PremiumHorseButton, true);
   // Without a premium coat to blend there is no hybrid to offer.
-  SetShown(HybridHorseButton, HybridHorseButton && HybridHorseButton->GetHorse());
+  SetCandidateShown(HybridHorseButton, HybridHorseButton && HybridHorseButton->GetHorse());
   _canRegenerate = true;
 }
 
@@ -389,7 +381,7 @@ void HorseBreedingScreenScript::AttemptRegenerate() {
   }
   ResourceManager::Instance->DeductPremium(RegenerateCost, ResourceManager::Category::Breeding,
                                            RegenerateItemId);
-  UpdateHud();
+  HUDScript::UpdateBalances();
   _candidates = StartRoutine(InitializeSteeds());
 }
 
@@ -463,7 +455,7 @@ void HorseBreedingScreenScript::AttemptPurchase() {
     return;
   }
   _isPurchased = true;
-  UpdateHud();
+  HUDScript::UpdateBalances();
   OnSuccessfulPurchase();
 }
 
@@ -502,7 +494,7 @@ void HorseBreedingScreenScript::DoFoalPresentation() {
   }
   SetShown(SelectHorseTypeContainer, false);
   for (const auto& button : {StandardHorseButton, PremiumHorseButton, HybridHorseButton}) {
-    SetShown(button, false);
+    SetCandidateShown(button, false);
   }
   SetShown(MyHorseRatingsContainer, false);
   // Its tiles sell unlocks, and this visit's purchase is made.

@@ -102,7 +102,7 @@ void SelectPremiumBreedComponent::UnlockPremiumHorse() {
                                            _premiumHorse->id);
   user.AddUnlockedHorseTexture(_premiumHorse->id);
   _premiumHorse->isUnlocked = true;
-  if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
+  HUDScript::UpdateBalances();
   if (LockPanel) LockPanel->SetActive(false);
   OnBreedSelected();
 }

@@ -49,16 +49,8 @@ constexpr std::string_view NoSlide = "TWEEN_NONE";
 constexpr std::string_view AdLocation = "FoalHomeScreenScript";
 constexpr std::string_view AdReward = "foalTimeHoursReduced";
 
-void SetShown(const AnyObject& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void SetText(const Ref<Label>& label, std::string_view text) {
   if (label) label->SetText(text);
-}
-
-void UpdateHud() {
-  if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
 }
 
 int PriceOf(TimeSpan span) { return Utils::EconomyUtils::GetPremiumCostFromTimeSpan(span); }
@@ -266,7 +258,7 @@ void FoalHomeScreenScript::OnTrainingSpeedupAttemptConfirmed() {
     trainer.MarkActivityCompleted(*activity);
     trainer.InstantFinish(*activity);
     wallet.DeductPremium(price, ResourceManager::Category::FoalTraining, activity->TrainingId);
-    UpdateHud();
+    HUDScript::UpdateBalances();
     return HidePoppit();
   }
 
@@ -283,7 +275,7 @@ void FoalHomeScreenScript::OnTrainingSpeedupAttemptConfirmed() {
   AudioManager::ButtonSound();
   trainer.MarkActivityCompleted(*running);
   wallet.DeductPremium(price, ResourceManager::Category::FoalTraining, running->TrainingId);
-  UpdateHud();
+  HUDScript::UpdateBalances();
   HidePoppit();
 }
 

@@ -81,14 +81,6 @@ std::string Price(int amount) { return NumberFormat::Format(amount, "#,###"); }
 
 int PriceOfWait(TimeSpan span) { return Utils::EconomyUtils::GetPremiumCostFromTimeSpan(span); }
 
-void UpdateHud() {
-  if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
-}
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 std::optional<std::string> UpgradesScreenScript::GetButtonIdFromCategory(
@@ -186,7 +178,7 @@ void UpgradesScreenScript::UpgradeSelect(const std::string& forced) {
   const Category* found =
       FindCategory([&](const Category& each) { return each.key == _lastCategoryClicked; });
   if (found && BarnHelpers::Instance) BarnHelpers::Instance->EnableUpgradeCamera(found->cameraView);
-  UpdateHud();
+  HUDScript::UpdateBalances();
 }
 
 void UpgradesScreenScript::RefreshSelectedUpgrade() { UpgradeSelect({}); }
@@ -383,7 +375,7 @@ void UpgradesScreenScript::AttemptUpgradeNoForce() { AttemptUpgrade(false); }
 
 void UpgradesScreenScript::AttemptUpgrade(bool forceFinish) {
   const Upgrade* upgrade = NextUpgrade(_askedCategory);
-  if (!upgrade) return UpdateHud();
+  if (!upgrade) return HUDScript::UpdateBalances();
   ResourceManager& wallet = *ResourceManager::Instance;
   if (upgrade->cost_seasonal <= 0) {
     if (Player().cash() >= static_cast<uint32_t>(std::max(upgrade->cost_cash, 0))) {
@@ -392,7 +384,7 @@ void UpgradesScreenScript::AttemptUpgrade(bool forceFinish) {
       if (DoUpgrade(upgrade, forceFinish)) {
         wallet.DeductCash(cost, ResourceManager::Category::Upgrade, itemId);
       }
-      return UpdateHud();
+      return HUDScript::UpdateBalances();
     }
   } else if (Player().seasonal() >= upgrade->cost_seasonal) {
     const int cost = upgrade->cost_seasonal;
@@ -400,9 +392,9 @@ void UpgradesScreenScript::AttemptUpgrade(bool forceFinish) {
     if (DoUpgrade(upgrade, forceFinish)) {
       wallet.DeductSeasonal(cost, ResourceManager::Category::Upgrade, itemId);
     }
-    return UpdateHud();
+    return HUDScript::UpdateBalances();
   }
-  UpdateHud();
+  HUDScript::UpdateBalances();
   if (upgrade->cost_seasonal > 0) return ShowTokensPopup();
   wallet.CreateInsufficientCashPopup("upgradeNotEnoughCash", "upgradeNeedCashToPurchase");
 }

@@ -26,6 +26,10 @@ class HUDScript : public Component {
   bool IsHidden() const { return _isHidden; }
   // Reads every balance anew. Whatever changes the wallet calls it afterwards.
   void DoHUDUpdate();
+  // The same on the one HUD, when there is one.
+  static void UpdateBalances() {
+    if (Instance) Instance->DoHUDUpdate();
+  }
   void EnableBackButton();
   void DisableBackButton();
   bool IsBackButtonVisible() const;
