@@ -80,25 +80,19 @@ TEST_F(RaceResultsScreenTest, SeasonRacesPayTokensAndNoBonus) {
   EXPECT_EQ(results->TokensEarnedTotalLabel->Text(), "1,004");
 }
 
-// The offer of a premium horse seen in the intro needs its own screen; without it the results go
-// on as if none had run, and Continue still leads somewhere.
-TEST_F(RaceResultsScreenTest, WithoutTheOffersScreenAPremiumHorseLeavesTheWayOutAsItWas) {
-  GiveScreens({Screens::SCREEN_LOADING_NOIMAGE});
+// A premium rival seen in the intro is offered after the results, whether the race was won or lost.
+TEST_F(RaceResultsScreenTest, APremiumRivalIsOfferedAfterTheResultsWonOrLost) {
   Object::Create("Flow")->Add<InGameFlowManager>();
-  PremiumHorseManager::Instance->LastHorseControllerSeen =
-      Object::Create("Racer")->Add<HorseController>();
+  const Ref<HorseController> rival = Object::Create("Racer")->Add<HorseController>();
+  rival->MyPremiumHorse = std::make_shared<PremiumHorse>(
+      PremiumHorse{.rarity = 5, .costPremium = 999, .id = "Horse_Premium_BrownSpots"});
+  PremiumHorseManager::Instance->LastHorseControllerSeen = rival;
   for (const bool won : {true, false}) {
     mission->isCompleted = won;
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Tap("ContinueButton"));
     RunSeconds(1.5f);
-    if (won) {
-      EXPECT_EQ(Current(), Screens::SCREEN_LOADING_NOIMAGE);
-    } else {
-      const Ref<PopupScript> retry = FindComponent<PopupScript>();
-      ASSERT_TRUE(retry);
-      EXPECT_EQ(retry->TitleLabel->Text(), iLoc::T("TRY AGAIN?").ToString());
-    }
+    EXPECT_EQ(Current(), Screens::SCREEN_ONE_TIME_HORSE_OFFER) << (won ? "won" : "lost");
   }
 }
 

@@ -203,12 +203,7 @@ TEST_F(PopupTest, ThePlayersCardShowsWhatTheLeaderboardKnows) {
 TEST_F(PopupTest, APopupThatIsNotThereIsOneErrorAndTheGameGoesOn) {
   const std::vector<std::function<void()>> factories = {
       [] { Manager().CreateMysteryBoxPopup(nullptr); },
-      [] { Manager().CreateMysteryBoxSpeedupPopup(); },
-      [] { Manager().ShowOfferCodePopup(); },
       [] { Manager().CreateOnlineStakesInsurancePopup(100, {}, {}); },
-      [] { Manager().ShowDailyBonusPopup(); },
-      [] { Manager().ShowInterstitialPopup(); },
-      [] { Manager().ShowFreeHorseshoesScreen(); },
       [] { Manager().ShowLiveEventOverviewPopup(); },
   };
   for (const auto& open : factories) {

@@ -4,9 +4,9 @@
 
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/boxes/MysteryBoxManager.h"
-#include "game/foundation/core/Logger.h"
 #include "game/foundation/core/UITimeFormatter.h"
 #include "game/foundation/localisation/iLoc.h"
 #include "game/ui/ScreenManager.h"
@@ -37,6 +37,10 @@ COMPONENT(MysteryBoxHudComponent) {
 }
 
 void MysteryBoxHudComponent::Awake() {
+  // Only the HUD's box answers a tap; the results' crown row only shows it.
+  if (const Ref<Button> button = MysteryBoxSprite->GetObject().Get<Button>()) {
+    button->SetEnabled(AllowClicking);
+  }
   ClaimButton->SetActive(false);
   MysteryBoxBar->SetActiveSegments(0, false);
   CooldownObj->SetActive(true);
@@ -91,10 +95,11 @@ void MysteryBoxHudComponent::BoxRefresh() {
 
 void MysteryBoxHudComponent::OnMysteryBoxHudClicked() {
   if (!AllowClicking || !ScreenManager::Instance) return;
-  if (!isClaiming || SecondsUntilCrownBoxAvailable() > 0) {
+  if (!isClaiming || SecondsUntilCrownBoxAvailable() > 0 ||
+      !MysteryBoxManager::IsCrownBoxClaimable()) {
     ScreenManager::Instance->CreateMysteryBoxSpeedupPopup();
     return;
   }
-  // Handing out the box needs the box definitions, which come with the box manager.
-  Logger::Warning("The crown box can't be handed out: there are no box definitions");
+  isClaiming = false;
+  MysteryBoxManager::ClaimCrownBox();
 }

@@ -1,5 +1,6 @@
 // The crown box of the HUD and of the results' crown row: the crowns won toward the next box, the
-// box that pulses once it can be claimed, and the clock while it is cooling down.
+// box that pulses once it can be claimed, and the clock while it is cooling down. A tap on the box
+// claims it, or else opens the popup that tells how long is left.
 #pragma once
 
 #include "engine/ui/Label.h"

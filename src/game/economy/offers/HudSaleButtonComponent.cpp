@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/player/User.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/economy/offers/FirstTimeOfferScreenScript.h"
 #include "game/economy/offers/WDBundleManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
 #include "game/economy/widgets/SpecialEventGraphic.h"
@@ -21,7 +25,10 @@ COMPONENT(HudSaleButtonComponent) {
   HANDLERS(OnButtonClicked);
 }
 
-void HudSaleButtonComponent::Awake() { _widget = GetObject().Get<Widget>(); }
+void HudSaleButtonComponent::Awake() {
+  _widget = GetObject().Get<Widget>();
+  if (DynamicTexture) _placeholderHudTexture = DynamicTexture->GetTexture();
+}
 
 void HudSaleButtonComponent::Update() {
   _cycleCounter += Time::Delta();
@@ -36,11 +43,16 @@ void HudSaleButtonComponent::Update() {
   }
 }
 
-// The bundles with a picture for the HUD come with the store's bundles. The first-time offer and
-// the special race deal open store pages of their own, and join the list when those exist.
 void HudSaleButtonComponent::Refresh() {
   _availableSales.clear();
   _cachedHudItem = nullptr;
+  if (UserDataManager::Instance && UserDataManager::Instance->userData) {
+    User& user = *UserDataManager::Instance->userData;
+    if (user.specialRaceOfferSecondsRemaining() > 0) {
+      _availableSales.push_back(SaleType::SpecialOffer);
+    }
+    if (user.isFirstTimeOfferAvailable()) _availableSales.push_back(SaleType::FirstTimeOffer);
+  }
   if (WDBundleManager::Instance) {
     for (const auto& bundle : WDBundleManager::Instance->GetMyActiveBundles()) {
       if (!bundle->HasTag(WDStoreItemTag::hud)) continue;
@@ -49,8 +61,13 @@ void HudSaleButtonComponent::Refresh() {
       break;
     }
   }
-  Logger::Info("Refresh: _availableSales.Count= " + std::to_string(_availableSales.size()));
   if (_availableSales.empty()) return Hide();
+  // A sale that ended under the current place would leave it past the end, and the button would
+  // hide while other sales still run: it goes back to the first.
+  if (_activeSaleIdx >= static_cast<int>(_availableSales.size())) {
+    _activeSaleIdx = 0;
+    SetSaleLook(_availableSales.front());
+  }
   GetObject().SetActive(true);
 }
 
@@ -100,26 +117,67 @@ void HudSaleButtonComponent::SetSaleLook(SaleType sale) {
               ? WDStoreItemManager::Instance->GetFirstStoreItemByTag(WDStoreItemTag::hud)
               : nullptr;
       Icon->SetSprite("");
-      if (item && !item->sprite.empty()) Icon->SetSprite(item->sprite);
+      // A bundle names its cash and its horseshoe pictures together; the first stands for it.
+      if (item && !item->sprite.empty()) Icon->SetSprite(Trim(Split(item->sprite, ',').front()));
       if (item) TitleLabel->SetText(item->LocalizedTitle());
       TitleLabel->SetColor(Colors::White);
       TimeLabel->SetColor(Colors::White);
       _buttonCallback = [] { ScreenManager::Instance->ShowInterstitialPopup(); };
       // Until the bundle's own picture has arrived, the placeholder that the layout gives.
-      if (DynamicTexture) DynamicTexture->GetObject().SetActive(true);
+      ShowHudTexture(item ? item->HudTexture : nullptr);
       break;
     }
   }
 }
 
+void HudSaleButtonComponent::ShowHudTexture(const std::shared_ptr<Texture>& texture) {
+  if (!DynamicTexture) return;
+  const auto& shown = texture ? texture : _placeholderHudTexture;
+  DynamicTexture->GetObject().SetActive(shown != nullptr);
+  if (shown) DynamicTexture->SetTexture(shown);
+}
+
 void HudSaleButtonComponent::UpdateCountdown() {
   if (_activeSaleIdx >= static_cast<int>(_availableSales.size())) return Hide();
-  if (_availableSales[_activeSaleIdx] != SaleType::HudItem || !_cachedHudItem) return;
-  const auto& expiry = _cachedHudItem->actualExpirationDate;
-  if (!expiry) return TimeLabel->SetText("");
-  const double left = (*expiry - Wendrel::Utils::DateTime::Now()).TotalSeconds();
-  if (left > 0) {
-    TimeLabel->SetText(iLoc::T("expiresInTime", {"time", UITimeFormatter::GetString(left)}));
+  switch (_availableSales[_activeSaleIdx]) {
+    case SaleType::HudItem: {
+      if (!_cachedHudItem) return;
+      // A picture that arrives late is shown as soon as it is there.
+      if (DynamicTexture && _cachedHudItem->HudTexture &&
+          DynamicTexture->GetTexture() != _cachedHudItem->HudTexture) {
+        ShowHudTexture(_cachedHudItem->HudTexture);
+      }
+      const auto& expiry = _cachedHudItem->actualExpirationDate;
+      if (!expiry) return TimeLabel->SetText("");
+      const double left = (*expiry - Wendrel::Utils::DateTime::Now()).TotalSeconds();
+      if (left > 0) {
+        TimeLabel->SetText(iLoc::T("expiresInTime", {"time", UITimeFormatter::GetString(left)}));
+      }
+      return;
+    }
+    case SaleType::SpecialOffer: {
+      if (!UserDataManager::Instance || !UserDataManager::Instance->userData) return;
+      const int left = UserDataManager::Instance->userData->specialRaceOfferSecondsRemaining();
+      if (left > 0) {
+        TimeLabel->SetText(iLoc::T("expiresInTime", {"time", UITimeFormatter::GetString(left)}));
+      }
+      return;
+    }
+    case SaleType::FirstTimeOffer: {
+      if (!UserDataManager::Instance || !UserDataManager::Instance->userData) return;
+      User& user = *UserDataManager::Instance->userData;
+      const float played = user.elapsedGameTime();
+      if (played > FirstTimeOfferScreenScript::FIRSTTIME_OFFER_DURATION) {
+        user.SetIsFirstTimeOfferAvailable(false);
+        return Refresh();
+      }
+      TimeLabel->SetText(iLoc::T(
+          "expiresInTime",
+          {"time", UITimeFormatter::GetString(
+                       static_cast<double>(FirstTimeOfferScreenScript::FIRSTTIME_OFFER_DURATION) -
+                       played)}));
+      return;
+    }
   }
 }
 

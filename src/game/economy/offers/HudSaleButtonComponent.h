@@ -40,6 +40,7 @@ class HudSaleButtonComponent : public Component {
 
  private:
   void Awake() override;
+  void ShowHudTexture(const std::shared_ptr<Texture>& texture);
   void Update() override;
   void CheckSales();
   void SetSaleLook(SaleType sale);
@@ -53,5 +54,6 @@ class HudSaleButtonComponent : public Component {
   std::function<void()> _buttonCallback;
   Ref<Widget> _widget;
   std::shared_ptr<WDStoreItem> _cachedHudItem;
+  std::shared_ptr<Texture> _placeholderHudTexture;
   bool _isFading = false;
 };

@@ -1,8 +1,8 @@
 #include "game/economy/store/EnergyRefillPurchaseHelper.h"
 
 #include "game/data/player/ResourceManager.h"
+#include "game/economy/purchase/PurchaseManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
-#include "game/foundation/core/Logger.h"
 #include "game/foundation/localisation/iLoc.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/hud/HUDScript.h"
@@ -26,15 +26,28 @@ void EnergyRefillPurchaseHelper::PurchaseEnergyRefill() {
       WDStoreItemManager::Instance
           ? WDStoreItemManager::Instance->GetFirstStoreItemByTag(WDStoreItemTag::energy)
           : nullptr;
-  if (!item) {
+  if (!Managers::PurchaseManager::Instance) {
     // As the purchase flow answers an order without an item: nothing is locked or called back.
     ShowMiniPopup(iLoc::T("popupPurchaseFailed") + LocalizedString::Verbatim(" NO ITEM FOUND."),
                   "OKAY");
     return;
   }
-  // This build has no purchase service to hand the item to, so the order cannot go through.
-  Logger::Warning("No purchase service for " + item->storeItemId + " at " + _purchaseLocation);
-  OnEnergyRefillFailure(item, iLoc::T("purchaseError_notInitialized"));
+  // The purchase's answers keep a copy of this helper alive until one of them has run.
+  struct Pending : Referable {
+    explicit Pending(const EnergyRefillPurchaseHelper& original) : helper(original) {}
+    EnergyRefillPurchaseHelper helper;
+  };
+  const auto pending = std::make_shared<Pending>(*this);
+  Managers::PurchaseManager::Instance->Purchase(
+      item, _purchaseLocation, {},
+      {pending.get(),
+       [pending](const std::shared_ptr<WDStoreItem>& bought) {
+         pending->helper.OnEnergyRefillSuccess(bought);
+       }},
+      {pending.get(),
+       [pending](const std::shared_ptr<WDStoreItem>& bought, const LocalizedString& reason) {
+         pending->helper.OnEnergyRefillFailure(bought, reason);
+       }});
 }
 
 void EnergyRefillPurchaseHelper::OnEnergyRefillSuccess(const std::shared_ptr<WDStoreItem>&) {

@@ -3,16 +3,27 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/JsonView.h"
+#include "game/Engine.h"
 #include "game/economy/store/WDStoreItemTag.h"
 #include "game/foundation/core/DateTime.h"
 #include "game/foundation/localisation/LocalizedString.h"
 
+namespace engine {
+class Texture;
+}
+
 class WDStoreItem {
  public:
+  // From one value of the catalogue; a missing key leaves its field at the default. Throws a
+  // ContentError for a value of the wrong kind.
+  static WDStoreItem FromJson(const engine::JsonView& json);
+
   // By its tags, or else by the legacy category written as the tag's name in lower case.
   bool HasTag(WDStoreItemTag tag) const;
   LocalizedString LocalizedTitle() const;
@@ -43,4 +54,9 @@ class WDStoreItem {
   std::string externalUrl;
   // When it stops being offered; none means never.
   std::optional<Wendrel::Utils::DateTime> actualExpirationDate;
+  // The bundle's pictures for the bundle popup, the HUD's sale button and the store, once they
+  // have arrived.
+  std::shared_ptr<Texture> InterstitialTexture;
+  std::shared_ptr<Texture> HudTexture;
+  std::shared_ptr<Texture> StoreItemTexture;
 };

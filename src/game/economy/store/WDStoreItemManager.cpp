@@ -3,16 +3,73 @@
 #include <algorithm>
 
 #include "engine/scene/Schema.h"
+#include "game/data/career/RegionDataManager.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/offers/WDBundleManager.h"
+#include "game/foundation/config/WDDynamicData.h"
 #include "game/foundation/core/Logger.h"
+#include "platform/Platform.h"
 
 PLAIN_COMPONENT(WDStoreItemManager);
 
-void WDStoreItemManager::WDAwake() { Instance = this; }
+namespace {
+constexpr std::string_view CatalogueKey = "iap_data";
+}
+
+void WDStoreItemManager::WDAwake() {
+  Instance = this;
+  OnDataDownloaded(WDDynamicData::GetDynamicData());
+  WDDynamicData::OnDataDownloaded.Subscribe(this, &WDStoreItemManager::OnDataDownloaded);
+  RegionDataManager::OnRegionUnlocked.Subscribe(this, &WDStoreItemManager::SetTierBasedPrices);
+}
 
 void WDStoreItemManager::OnDestroy() {
+  WDDynamicData::OnDataDownloaded.Unsubscribe(this);
+  RegionDataManager::OnRegionUnlocked.Unsubscribe(this);
   if (Instance == this) Instance = nullptr;
+}
+
+void WDStoreItemManager::OnDataDownloaded(const engine::JsonView& configuration) {
+  if (!configuration.IsObject() || !configuration.Has(CatalogueKey)) {
+    Logger::Warning("No iap_data found.");
+    return;
+  }
+  std::vector<std::shared_ptr<WDStoreItem>> items;
+  try {
+    const engine::JsonView catalogue = configuration[CatalogueKey];
+    if (catalogue.IsNull()) return;
+    if (!catalogue.IsObject()) catalogue.Fail("expected an object");
+    for (const auto& [id, value] : catalogue.Members()) {
+      auto item = std::make_shared<WDStoreItem>(WDStoreItem::FromJson(value));
+      item->storeItemId = id;
+      items.push_back(std::move(item));
+    }
+  } catch (const std::exception& e) {
+    Logger::Exception(e);
+    return;
+  }
+  if (items.empty()) return;
+  _wdStoreItems = std::move(items);
+  for (const auto& item : _wdStoreItems) RestoreSinglePurchaseExpiry(*item);
+  SetTierBasedPrices();
+}
+
+void WDStoreItemManager::RestoreSinglePurchaseExpiry(WDStoreItem& item) {
+  if (!item.singlePurchaseOnly) return;
+  const platform::Settings& settings = platform::Current().Settings();
+  if (!settings.Has(item.storeItemId)) return;
+  if (const auto bought = Wendrel::Utils::DateTime::TryParse(settings.GetString(item.storeItemId)))
+    item.actualExpirationDate = bought;
+}
+
+void WDStoreItemManager::SetTierBasedPrices(int /*regionUnlocked*/) {
+  for (const auto& item : _wdStoreItems) {
+    const int tier =
+        RegionDataManager::Instance ? RegionDataManager::Instance->GetMaxRegionUnlocked() : 0;
+    if (item->cashByTier.size() != RegionDataManager::MAX_REGIONS) continue;
+    if (tier < 1 || tier > RegionDataManager::MAX_REGIONS) continue;
+    item->cash = item->cashByTier[static_cast<size_t>(tier - 1)];
+  }
 }
 
 std::shared_ptr<WDStoreItem> WDStoreItemManager::GetWDStoreItemByItemId(std::string_view id) const {
@@ -71,8 +128,9 @@ std::shared_ptr<WDStoreItem> WDStoreItemManager::GetFirstStoreItemByTag(WDStoreI
 
 std::shared_ptr<WDStoreItem> WDStoreItemManager::GetTargetedWDStoreItem() const {
   if (_wdStoreItems.empty()) return nullptr;
-  const int spend =
-      UserDataManager::Instance ? UserDataManager::Instance->userData->highestIAPSpend() : 0;
+  const int spend = UserDataManager::Instance && UserDataManager::Instance->userData
+                        ? UserDataManager::Instance->userData->highestIAPSpend()
+                        : 0;
   std::shared_ptr<WDStoreItem> chosen;
   for (const auto& item : _wdStoreItems) {
     if (item->HasTag(WDStoreItemTag::targeted_bundle) && item->costUsd <= spend &&

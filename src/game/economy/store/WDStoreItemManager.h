@@ -7,12 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/JsonView.h"
 #include "game/economy/store/WDStoreItem.h"
 #include "game/foundation/core/WDBehaviour.h"
 
 class WDStoreItemManager : public WDBehaviour {
  public:
   static inline Ref<WDStoreItemManager> Instance;
+
+  // Reads "iap_data" of a configuration. A configuration without it, or with a broken or empty
+  // one, keeps the catalogue that there is.
+  void OnDataDownloaded(const engine::JsonView& configuration);
+  // Prices each item's cash by the highest tier that the player has unlocked.
+  void SetTierBasedPrices(int regionUnlocked = 0);
 
   std::shared_ptr<WDStoreItem> GetWDStoreItemByItemId(std::string_view id) const;
   // Null, with an error in the log, when no item has it.
@@ -28,6 +35,8 @@ class WDStoreItemManager : public WDBehaviour {
  private:
   void WDAwake() override;
   void OnDestroy() override;
+  // A single purchase made in an earlier run stays made.
+  static void RestoreSinglePurchaseExpiry(WDStoreItem& item);
   // `mayBeLink`: a bundle with an external link counts as offered.
   bool IsEligible(const WDStoreItem& item, WDStoreItemTag tag, bool mayBeLink) const;
 

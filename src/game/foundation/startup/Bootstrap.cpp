@@ -15,10 +15,15 @@
 #include "game/data/save/CognitoStorageStrategy.h"
 #include "game/data/save/PersistentData.h"
 #include "game/economy/ads/AdManager.h"
+#include "game/economy/ads/OBAdsManager.h"
 #include "game/economy/boxes/MysteryBoxManager.h"
+#include "game/economy/offercodes/OfferCodeManager.h"
 #include "game/economy/offers/WDBundleManager.h"
 #include "game/economy/offerwall/WDOfferWallManager.h"
+#include "game/economy/purchase/IAPPlugin.h"
+#include "game/economy/purchase/PurchaseManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
+#include "game/economy/wheel/DynamicPrizeDataManager.h"
 #include "game/foundation/assets/AssetBundles.h"
 #include "game/foundation/assets/AssetLoader.h"
 #include "game/foundation/assets/CurrentBundleVersion.h"
@@ -242,6 +247,8 @@ void Bootstrap::FinishStartup() {
   WDDynamicData::OnDataDownloaded.Unsubscribe(&_configurationListener);
   Object& self = GetObject();
   // In this order: each wakes as it is added, and may rely on those before it.
+  self.Add<OBAdsManager>();
+  self.Add<IAPPlugin>();
   self.Add<WDStoreItemManager>();
   self.Add<TimedUpgradeManager>();
   self.Add<TimedEnergyManager>();
@@ -251,10 +258,13 @@ void Bootstrap::FinishStartup() {
   self.Add<WDCustomerSupportManager>();
   self.Add<WDOfferWallManager>();
   self.Add<AdManager>();
+  self.Add<Managers::PurchaseManager>();
   self.Add<HybridTextureManager>();
   self.Add<PremiumHorseManager>();
   self.Add<MysteryBoxManager>();
+  self.Add<OfferCodeManager>();
   self.Add<WDBundleManager>();
+  self.Add<PrizeWheel::DynamicPrizeDataManager>();
   NotificationManager::CreateRetentionNotifications();
   _isFadingSplash = true;
   _isReady = true;

@@ -535,7 +535,7 @@ void RaceFinishFullScript::BeginAdFlow() {
       [self](bool success) {
         if (self) self->OnVideoComplete(success);
       },
-      rewards, std::string(RetryAdLocation));
+      rewards, std::string(RetryAdLocation), {this, [this] { OnVideoComplete(false); }});
 }
 
 void RaceFinishFullScript::OnVideoComplete(bool success) {

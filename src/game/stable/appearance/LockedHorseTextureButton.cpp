@@ -4,8 +4,8 @@
 
 #include "engine/scene/Schema.h"
 #include "game/data/player/UserDataManager.h"
+#include "game/economy/purchase/PurchaseManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
-#include "game/foundation/core/Logger.h"
 #include "game/ui/ScreenManager.h"
 
 COMPONENT(LockedHorseTextureButton) {
@@ -39,11 +39,10 @@ void LockedHorseTextureButton::AttemptHorseColorUnlock() {
   const auto item = WDStoreItemManager::Instance
                         ? WDStoreItemManager::Instance->GetWDStoreItemByProductId(IapProductID)
                         : nullptr;
-  if (!item) return ShowPurchaseError();
-  // The purchase itself goes through the purchase manager of the store, which this build does not
-  // have yet: nothing has been charged.
-  Logger::Warning("No purchase manager to sell " + IapProductID);
-  ShowPurchaseError();
+  if (!item || !Managers::PurchaseManager::Instance) return ShowPurchaseError();
+  Managers::PurchaseManager::Instance->Purchase(
+      item, std::string(PurchaseLocation), {},
+      {this, [this](const std::shared_ptr<WDStoreItem>& bought) { OnPurchaseFinished(bought); }});
 }
 
 void LockedHorseTextureButton::OnPurchaseFinished(const std::shared_ptr<WDStoreItem>& /*item*/) {

@@ -14,6 +14,7 @@
 #include "game/data/horses/Horse.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/player/UserHorseManager.h"
+#include "game/economy/dailybonus/DailyBonusDay.h"
 #include "game/economy/offers/WDBundleManager.h"
 #include "game/foundation/assets/CurrentBundleVersion.h"
 #include "game/foundation/audio/AudioManager.h"
@@ -130,6 +131,7 @@ void MainMenuScreenScript::Start() {
 
   BringButtonsIn(/*isReturning=*/false);
   RunBootPopupChecks();
+  DailyBonusDay::OpenIfDue();
   FoalManager::ShowFoalPoppitIfExists();
 
   int unlocked = 0;

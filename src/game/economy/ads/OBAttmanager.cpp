@@ -1,0 +1,14 @@
+#include "game/economy/ads/OBAttmanager.h"
+
+#include "game/foundation/core/Logger.h"
+
+namespace OBAttmanager {
+
+void CheckForPermission(std::function<void(bool)> callBack) {
+  Logger::Info("The tracking permission is not checked on this platform");
+  if (callBack) callBack(true);
+}
+
+bool IsOptedIn() { return true; }
+
+}  // namespace OBAttmanager

@@ -1,0 +1,303 @@
+#include "game/economy/purchase/PurchaseManager.h"
+
+#include <charconv>
+
+#include "engine/base/Strings.h"
+#include "engine/scene/Schema.h"
+#include "game/data/player/Resource.h"
+#include "game/data/player/ResourceManager.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/data/save/CognitoStorageStrategy.h"
+#include "game/data/save/PersistentData.h"
+#include "game/economy/purchase/IAPPlugin.h"
+#include "game/economy/purchase/TestStoreSheet.h"
+#include "game/economy/purchase/WDIAPManager.h"
+#include "game/economy/store/WDStoreItemManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/config/WDRuntime.h"
+#include "game/foundation/core/NumberFormat.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "game/ui/InputLock.h"
+#include "game/ui/ScreenManager.h"
+#include "platform/Platform.h"
+
+namespace Managers {
+
+PLAIN_COMPONENT(PurchaseManager);
+namespace {
+
+constexpr std::string_view LastProductIdKey = "purchase.lastProductId";
+constexpr std::string_view LastStoreItemIdKey = "purchase.lastStoreItemId";
+// Transactions granted but not yet confirmed to the store, each with the player's total spending
+// just after its grant: "id=total;id=total".
+constexpr std::string_view GrantedTransactionsKey = "purchase.grantedTransactions";
+constexpr float SaveCheckSeconds = 0.1f;
+
+// Texts that the store's own answers may carry in place of a price.
+bool IsUsablePrice(std::string_view price) {
+  return !(price.empty() || price == "---" || price == "$" || price == "$0.01" || price == " $");
+}
+
+// The hash of the stored save record changes whenever a new record is stored.
+std::string StoredSaveHash() {
+  try {
+    const auto dataset = platform::Current().Sync().OpenOrCreateDataset(
+        Stallory::Storage::CognitoStorageStrategy::DataSetName);
+    return dataset->Get(Stallory::Storage::CognitoStorageStrategy::HashKey).value_or("");
+  } catch (const std::exception& e) {
+    PurchaseManager::Logger.Warning(e.what());
+    return "";
+  }
+}
+
+void ShowFailurePopup(const LocalizedString& body) {
+  if (ScreenManager::Instance) ScreenManager::Instance->CreateMiniPopup(body, PopupButton("OK"));
+}
+
+}  // namespace
+
+void PurchaseManager::WDAwake() {
+  Instance = this;
+  if (!IAPPlugin::Instance) GetObject().Add<IAPPlugin>();
+  WDIAPManager::OnPurchaseSuccess.Subscribe(this, &PurchaseManager::OnPurchaseSuccessHandler);
+  WDIAPManager::OnPurchaseFailure.Subscribe(
+      this, [this](const std::string& reason) { OnPurchaseFailureHandler(reason); });
+  platform::Current().Store().SetPurchaseSheetPresenter(
+      this, [this](const platform::PurchaseSheet& sheet,
+                   std::function<void(platform::PurchaseSheet::Answer)> answer) {
+        ShowPurchaseSheet(sheet, std::move(answer));
+      });
+  const auto ids = WDStoreItemManager::Instance ? WDStoreItemManager::Instance->GetAllProductIds()
+                                                : std::vector<std::string>();
+  WDIAPManager::Initialize(ids, [this](const std::string& reason) { OnInitFailure(reason); });
+}
+
+void PurchaseManager::OnDestroy() {
+  WDIAPManager::OnPurchaseSuccess.Unsubscribe(this);
+  WDIAPManager::OnPurchaseFailure.Unsubscribe(this);
+  if (Instance == this) Instance = nullptr;
+}
+
+void PurchaseManager::OnInitFailure(const std::string& reason) {
+  Logger.Warning("In-app purchases failed to initialise: " + reason);
+  if (ScreenManager::Instance)
+    ScreenManager::Instance->CreateMiniPopup(iLoc::T("PURCHASES_INIT_FAILED"), PopupButton("OKAY"));
+}
+
+void PurchaseManager::Purchase(std::shared_ptr<WDStoreItem> item, std::string purchaseLocation,
+                               OwnedAction onConfirmationDecline,
+                               SuccessCallback onPurchaseSuccessCb,
+                               FailureCallback onPurchaseFailureCb) {
+  AudioManager::ButtonSound();
+  if (!item) {
+    if (ScreenManager::Instance) {
+      ScreenManager::Instance->CreateMiniPopup(
+          iLoc::T("popupPurchaseFailed") + LocalizedString::Verbatim(" NO ITEM FOUND."),
+          PopupButton("OKAY"), std::move(onConfirmationDecline));
+    }
+    return;
+  }
+  _itemToPurchase = std::move(item);
+  _purchaseLocation = std::move(purchaseLocation);
+  _onPurchaseSuccessCb = std::move(onPurchaseSuccessCb);
+  _onPurchaseFailureCb = std::move(onPurchaseFailureCb);
+  const bool asks = !WDRuntime::Instance || !WDRuntime::Instance->PurchaseBehaviour ||
+                    WDRuntime::Instance->PurchaseBehaviour->confirm_purchases;
+  if (!asks) return TryPurchase();
+  if (!ScreenManager::Instance) return;
+  ScreenManager::Instance->CreateMiniPopup(
+      iLoc::T("lblPurchaseConfirmation", {"item", _itemToPurchase->LocalizedTitle().ToString()}),
+      BetterPopupButton("YES", this, [this] { TryPurchase(); }), std::move(onConfirmationDecline));
+}
+
+void PurchaseManager::TryPurchase() {
+  if (!_itemToPurchase) return;
+  const WDStoreItem& item = *_itemToPurchase;
+  Utils::InputLock::Lock(iLoc::T("lockStartingPurchase"), /*timeScale=*/0.0f);
+  _isPurchasing = true;
+  SetLastProductId(item.productId);
+  SetLastStoreItemId(item.storeItemId);
+  ResourceList resources;
+  if (item.cash > 0)
+    resources.Resources.push_back(
+        {ResourceType::Soft, std::string(ResourceManager::Currency::Cash), item.cash});
+  if (item.premium > 0)
+    resources.Resources.push_back(
+        {ResourceType::Hard, std::string(ResourceManager::Currency::Premium), item.premium});
+  if (item.energy > 0)
+    resources.Resources.push_back(
+        {ResourceType::Item, std::string(ResourceManager::Currency::Energy), item.energy});
+  WDIAPManager::AttemptPurchase(item.productId, resources, _purchaseLocation);
+}
+
+void PurchaseManager::OnPurchaseSuccessHandler(const std::string& productId,
+                                               bool wasCompletelyVerified,
+                                               const std::string& transactionId) {
+  // Delivered again while its grant waits for the save: it has been granted.
+  if (_grantedTransactions.contains(transactionId)) return;
+  // Refused deliveries are left unfinished at the store, and come again at the next start.
+  if (productId != GetLastProductId()) return Fail("purchaseError_storeOutOfSync");
+  if (!WDStoreItemManager::Instance) return Fail("purchaseError_storeManagerIsNull");
+  const auto item = WDStoreItemManager::Instance->GetWDStoreItemByItemId(GetLastStoreItemId());
+  if (!item || item->productId != productId) return Fail("purchaseError_storeItemIsNull");
+  User* user = UserDataManager::Instance ? UserDataManager::Instance->userData.get() : nullptr;
+
+  if (std::exchange(_isPurchasing, false)) Utils::InputLock::Unlock(/*force=*/true, 1);
+  // Granted by an earlier run, which ended before the store heard of it: the save that was read
+  // already holds the grant when it holds the spending that came with it.
+  const auto granted = GrantedTransactions();
+  if (const auto spent = granted.find(transactionId);
+      spent != granted.end() && user && user->totalIAPSpend() >= spent->second) {
+    _grantedTransactions.insert(transactionId);
+    Confirm(transactionId);
+    _onPurchaseSuccessCb = {};
+    _onPurchaseFailureCb = {};
+    return;
+  }
+
+  const std::string hashBefore = StoredSaveHash();
+  if (wasCompletelyVerified && user) {
+    user->SetTotalIAPSpend(user->totalIAPSpend() + item->costUsd);
+    UserDataManager::Instance->SetIAPSpendMaxIfHighest(item->costUsd);
+  }
+  if (item->singlePurchaseOnly) {
+    const auto now = Wendrel::Utils::DateTime::Now();
+    item->actualExpirationDate = now;
+    platform::Current().Settings().SetString(item->storeItemId, now.ToString());
+  }
+  GrantPurchasedItems(*item);
+  _grantedTransactions.insert(transactionId);
+  RememberGrant(transactionId, user ? user->totalIAPSpend() : 0);
+  StartRoutine(ConfirmOnceSaved(transactionId, hashBefore));
+
+  const SuccessCallback onSuccess = std::exchange(_onPurchaseSuccessCb, {});
+  _onPurchaseFailureCb = {};
+  OnPurchaseSuccess.Raise(item);
+  if (onSuccess) onSuccess.action(item);
+}
+
+Routine PurchaseManager::ConfirmOnceSaved(std::string transactionId, std::string hashBefore) {
+  bool wasDiskFull = false;
+  Referable listener;
+  Stallory::Storage::CognitoStorageStrategy::OnDiskFull.Subscribe(
+      &listener, [&wasDiskFull] { wasDiskFull = true; });
+  float waited = 0;
+  // Without a change of the stored record the grant may still be only in memory. A grant that
+  // changed nothing stored goes through after a while, unless a save has failed meanwhile.
+  while (StoredSaveHash() == hashBefore && (waited < SaveWaitSeconds || wasDiskFull)) {
+    co_await RealSeconds(SaveCheckSeconds);
+    waited += SaveCheckSeconds;
+  }
+  Confirm(transactionId);
+}
+
+void PurchaseManager::Confirm(const std::string& transactionId) {
+  WDIAPManager::ConfirmPendingPurchase(transactionId);
+  auto granted = GrantedTransactions();
+  if (granted.erase(transactionId)) StoreGrantedTransactions(granted);
+}
+
+std::map<std::string, int> PurchaseManager::GrantedTransactions() {
+  std::map<std::string, int> granted;
+  for (const std::string& entry :
+       Split(platform::Current().Settings().GetString(GrantedTransactionsKey), ';')) {
+    const size_t equals = entry.rfind('=');
+    if (equals == std::string::npos) continue;
+    int spend = 0;
+    const std::string number = entry.substr(equals + 1);
+    if (std::from_chars(number.data(), number.data() + number.size(), spend).ec != std::errc())
+      continue;
+    granted[entry.substr(0, equals)] = spend;
+  }
+  return granted;
+}
+
+void PurchaseManager::StoreGrantedTransactions(const std::map<std::string, int>& granted) {
+  std::string text;
+  for (const auto& [transaction, spend] : granted) {
+    if (!text.empty()) text += ";";
+    text += transaction + "=" + std::to_string(spend);
+  }
+  platform::Settings& settings = platform::Current().Settings();
+  if (text.empty()) {
+    settings.Delete(GrantedTransactionsKey);
+  } else {
+    settings.SetString(GrantedTransactionsKey, text);
+  }
+  // On the disk before anything else happens, so that a crash cannot forget it.
+  settings.Save();
+}
+
+void PurchaseManager::RememberGrant(const std::string& transactionId, int totalSpend) {
+  auto granted = GrantedTransactions();
+  granted[transactionId] = totalSpend;
+  StoreGrantedTransactions(granted);
+}
+
+void PurchaseManager::OnPurchaseFailureHandler(const std::string& reason,
+                                               const std::string& /*additionalErrorInfo*/) {
+  OnPurchaseFailureHandler(reason);
+}
+
+void PurchaseManager::OnPurchaseFailureHandler(const std::string& reason) { Fail(reason); }
+
+void PurchaseManager::Fail(const std::string& reason) {
+  Logger.Error("OnPurchaseFailure: " + reason);
+  // A delivery that nobody is waiting for, such as one left from an earlier run, troubles the
+  // player with nothing and leaves the locks of others alone.
+  if (!std::exchange(_isPurchasing, false)) return;
+  Utils::InputLock::Unlock(/*force=*/true, 1);
+  const LocalizedString why = iLoc::T(reason);
+  ShowFailurePopup(iLoc::T("popupPurchaseFailed") + LocalizedString::Verbatim(" ") + why);
+  const FailureCallback onFailure = std::exchange(_onPurchaseFailureCb, {});
+  _onPurchaseSuccessCb = {};
+  OnPurchaseFailure.Raise(_itemToPurchase, why);
+  if (onFailure) onFailure.action(_itemToPurchase, why);
+}
+
+void PurchaseManager::GrantPurchasedItems(const WDStoreItem& storeItem) {
+  const auto category = ResourceManager::Category::IAP;
+  const std::string& id = storeItem.storeItemId;
+  if (ResourceManager::Instance) {
+    if (storeItem.premium > 0)
+      ResourceManager::Instance->AddPremium(storeItem.premium, category, id);
+    if (storeItem.cash > 0) ResourceManager::Instance->AddCash(storeItem.cash, category, id);
+    if (storeItem.energy > 0) ResourceManager::Instance->AddEnergy(storeItem.energy, category, id);
+  }
+  if (storeItem.HasTag(WDStoreItemTag::horse_texture) && UserDataManager::Instance &&
+      UserDataManager::Instance->userData)
+    UserDataManager::Instance->userData->AddPurchasedHorseTexture(id);
+  Stallory::Storage::PersistentData::SetDirty(true);
+}
+
+std::string PurchaseManager::GetLastProductId() {
+  return platform::Current().Settings().GetString(LastProductIdKey);
+}
+void PurchaseManager::SetLastProductId(const std::string& id) {
+  platform::Current().Settings().SetString(LastProductIdKey, id);
+}
+std::string PurchaseManager::GetLastStoreItemId() {
+  return platform::Current().Settings().GetString(LastStoreItemIdKey);
+}
+void PurchaseManager::SetLastStoreItemId(const std::string& id) {
+  platform::Current().Settings().SetString(LastStoreItemIdKey, id);
+}
+
+std::string PurchaseManager::GetLocalizedPriceString(const std::string& productId) {
+  const std::string price = WDIAPManager::GetLocalizedPriceString(productId);
+  if (IsUsablePrice(price)) return price;
+  const auto item = WDStoreItemManager::Instance
+                        ? WDStoreItemManager::Instance->GetWDStoreItemByProductId(productId)
+                        : nullptr;
+  if (!item || item->costUsd <= 0) return price;
+  Logger.Warning("Failed to localize price on " + productId);
+  return NumberFormat::Format(item->costUsd / 100.0, "C");
+}
+
+void PurchaseManager::ShowPurchaseSheet(
+    const platform::PurchaseSheet& sheet,
+    std::function<void(platform::PurchaseSheet::Answer)> answer) {
+  TestStoreSheet::Show(sheet, std::move(answer));
+}
+
+}  // namespace Managers

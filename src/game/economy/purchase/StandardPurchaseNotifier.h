@@ -1,0 +1,26 @@
+// Tells the player what a purchase granted: the reward popup for cash and horseshoes, a mini popup
+// for energy, and then carries on. The completion runs once, when the last popup is dismissed.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/Engine.h"
+#include "game/foundation/core/OwnedAction.h"
+
+class WDStoreItem;
+
+class StandardPurchaseNotifier : public Referable {
+ public:
+  // `onComplete` runs once, also when nothing needs showing (then at once).
+  static void NotifyUserOfGrant(const WDStoreItem& storeItem, OwnedAction onComplete = {});
+
+  void Notify(const WDStoreItem& storeItem, OwnedAction onComplete);
+  void NotificationOfUserGrantDismissed();
+
+ private:
+  void ShowEnergyPopup(int energy);
+
+  OwnedAction _onComplete;
+  std::shared_ptr<StandardPurchaseNotifier> _self;  // Keeps it alive until it has completed.
+};

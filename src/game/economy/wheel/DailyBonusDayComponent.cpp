@@ -1,0 +1,33 @@
+#include "game/economy/wheel/DailyBonusDayComponent.h"
+
+#include <string>
+
+#include "engine/scene/Schema.h"
+#include "game/data/player/UserDataManager.h"
+#include "game/economy/wheel/ConsecutivePlayBonusCalculator.h"
+#include "game/foundation/localisation/iLoc.h"
+
+COMPONENT(DailyBonusDayComponent) { FIELDS(Label, CheckIcon, LockIcon); }
+
+bool DailyBonusDayComponent::IsLocked(int dayIndex, int consecutiveDaysPlayed) {
+  const int dayOfWeek =
+      consecutiveDaysPlayed % PrizeWheel::ConsecutivePlayBonusCalculator::DaysInWeek;
+  return dayOfWeek != 0 && dayOfWeek < dayIndex;
+}
+
+void DailyBonusDayComponent::Hide() {
+  Label->SetText(std::string());
+  CheckIcon->SetActive(false);
+  LockIcon->SetActive(false);
+}
+
+void DailyBonusDayComponent::Initialize(int dayIndex, int weekIndex) {
+  const int days = UserDataManager::Instance && UserDataManager::Instance->userData
+                       ? UserDataManager::Instance->userData->consecutiveDaysPlayed()
+                       : 0;
+  const bool locked = IsLocked(dayIndex, days);
+  LockIcon->SetActive(locked);
+  CheckIcon->SetActive(!locked);
+  const int day = dayIndex + PrizeWheel::ConsecutivePlayBonusCalculator::DaysInWeek * weekIndex;
+  Label->SetText(iLoc::T("DAY").ToString() + " " + std::to_string(day));
+}

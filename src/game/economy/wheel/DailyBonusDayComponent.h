@@ -1,0 +1,24 @@
+// One day of the seven-day strip of days played, under the wheel's prize and after the daily bonus
+// race: "DAY 9", ticked once that day has been played and locked while it lies ahead.
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "game/Engine.h"
+
+class DailyBonusDayComponent : public Component {
+ public:
+  static void Describe(Schema<DailyBonusDayComponent>& schema);
+
+  // `dayIndex` from 1 to 7 within week `weekIndex`, counted from 0.
+  void Initialize(int dayIndex, int weekIndex);
+  void Hide();
+  // Whether a day of a strip is locked for a player with that many days played.
+  static bool IsLocked(int dayIndex, int consecutiveDaysPlayed);
+
+  Ref<engine::Label> Label;
+  Ref<Object> CheckIcon;
+  Ref<Object> LockIcon;
+
+ private:
+  void Awake() override { Hide(); }
+};

@@ -1,0 +1,154 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiInspector.h"
+#include "game/economy/offercodes/OfferCodeManager.h"
+#include "game/economy/offerwall/WDOfferWallManager.h"
+#include "game/foundation/config/WDDynamicData.h"
+#include "game/foundation/localisation/iLoc.h"
+#include "game/ui/InputLock.h"
+#include "tests/game/Tap.h"
+#include "tests/game/online/CannedServicesTest.h"
+
+using namespace testing;
+
+namespace {
+
+using Amounts = WDOfferWallManager::CurrencyAmounts;
+
+std::string Pending(std::string_view rewards) {
+  return fmt::format(R"({{"errorType":"SUCCESS","payload":{{"pendingRewards":[{}]}}}})", rewards);
+}
+const platform::HttpResponse Marked{200, {}, R"({"errorType":"SUCCESS","payload":{}})"};
+
+class OfferWallTest : public CannedServicesTest {
+ protected:
+  OfferWallTest() {
+    Scenes::Load("UI");
+    RunFrames(2);
+  }
+
+  // It connects as it starts, when there is a network.
+  void StartWall() {
+    wall = startUp->Add<WDOfferWallManager>();
+    if (!OfferCodeManager::Instance) startUp->Add<OfferCodeManager>();
+    RunFrames(10);
+    sent.clear();
+  }
+
+  // What the check answered, once for each answer.
+  std::vector<Amounts> Check(int times = 1) {
+    std::vector<Amounts> answers;
+    for (int i = 0; i < times; ++i) {
+      WDOfferWallManager::CheckPendingOffers(
+          world.Root(), [&](const Amounts& amounts) { answers.push_back(amounts); });
+    }
+    RunFrames(10);
+    return answers;
+  }
+  static std::string Credited() {
+    return platform::Current().Settings().GetString(WDOfferWallManager::CreditedRewardsSetting);
+  }
+  static bool Shows(std::string_view key) {
+    const std::string text = iLoc::T(key).ToString();
+    return std::ranges::any_of(UiInspector::VisibleLabels(), [&](const engine::Ref<Label>& label) {
+      return label->Text().starts_with(text);
+    });
+  }
+
+  engine::Ref<WDOfferWallManager> wall;
+};
+
+// The fault was to credit first and never remember it: a failed mark paid the rewards again.
+TEST_F(OfferWallTest, RewardsArePaidOnceEvenWhenTheirMarkFails) {
+  StartWall();
+  const int premium = Player().premium();
+  const uint32_t cash = Player().cash();
+  const std::string rewards = Pending(
+      R"({"id":"a","currency":"horseshoes","amount":5},{"id":"b","currency":"horseshoes","amount":3},)"
+      R"({"id":"c","currency":"bucks","amount":1000},{"id":"d","currency":"gems","amount":7})");
+  canned = {{200, {}, rewards}, {200, {}, R"({"errorType":"SYSTEM"})"}};
+  EXPECT_THAT(Check(), ElementsAre(Amounts{{"cash", 1000}, {"premium", 8}}));
+  EXPECT_EQ(Player().premium(), premium + 8);
+  EXPECT_EQ(Player().cash(), cash + 1000);
+  ASSERT_THAT(sent, SizeIs(2));
+  EXPECT_THAT(sent[1].body, HasSubstr(R"("rewardIds":["a","b","c"])"));
+  EXPECT_THAT(
+      log.Take(),
+      ElementsAre("[Offer Wall] Tapjoy reward for invalid currency gems",
+                  "[Service.Tapjoy] Could not mark pending tapjoy rewards claimed: SYSTEM"));
+  EXPECT_EQ(Credited(), R"(["a","b","c"])");
+
+  canned = {{200, {}, rewards}, Marked};
+  EXPECT_THAT(Check(), ElementsAre(IsEmpty()));
+  EXPECT_EQ(Player().premium(), premium + 8);
+  EXPECT_EQ(Player().cash(), cash + 1000);
+  EXPECT_THAT(sent.back().body, HasSubstr(R"("rewardIds":["a","b","c"])"));
+  EXPECT_EQ(Credited(), "[]");
+  log.Take();
+}
+
+TEST_F(OfferWallTest, TwoChecksAtOnceCreditOnce) {
+  StartWall();
+  const int premium = Player().premium();
+  const std::string rewards = Pending(R"({"id":"a","currency":"horseshoes","amount":5})");
+  canned = {{200, {}, rewards}, {200, {}, rewards}, Marked, Marked};
+  EXPECT_THAT(Check(2), ElementsAre(Amounts{{"premium", 5}}, IsEmpty()));
+  EXPECT_EQ(Player().premium(), premium + 5);
+  EXPECT_EQ(Credited(), "[]");
+}
+
+TEST_F(OfferWallTest, AFailedFetchCreditsNothing) {
+  StartWall();
+  const int premium = Player().premium();
+  canned = {{200, {}, R"({"errorType":"AUTHENTICATION"})"}};
+  EXPECT_THAT(Check(), ElementsAre(IsEmpty()));
+  EXPECT_EQ(Player().premium(), premium);
+  EXPECT_THAT(log.Take(), ElementsAre("[Service.Tapjoy] Could not retrieve pending tapjoy "
+                                      "rewards: AUTHENTICATION"));
+}
+
+// The wall is heard without the title screen's connection, and its test offer pays through the
+// backend, once for each player however often it is completed.
+TEST_F(OfferWallTest, ACompletedTestOfferIsPaidOncePerPlayer) {
+  StartWall();
+  device->OfferWall().SetPresenter(world.Root(),
+                                   [](const auto&, auto finished) { finished(true); });
+  const uint32_t cash = Player().cash();
+  for (int completion = 0; completion < 2; ++completion) {
+    WDOfferWallManager::ShowCashOfferWall();
+    RunFrames(10);
+    EXPECT_FALSE(Utils::InputLock::IsLocked());
+    Check();
+  }
+  EXPECT_EQ(Player().cash(), cash + 2500);
+  EXPECT_EQ(Credited(), "[]");
+}
+
+TEST_F(OfferWallTest, WithoutANetworkThePlayerIsToldAndLetGo) {
+  device->Device().SwitchNetwork(false);
+  StartWall();
+  WDOfferWallManager::ShowPremiumOfferWall();
+  RunFrames(10);
+  EXPECT_FALSE(Utils::InputLock::IsLocked());
+  EXPECT_TRUE(Shows("tapjoyFailedDownload"));
+}
+
+// Codes are one, whatever their case, and stay good for the run once read.
+TEST_F(OfferWallTest, APromoCodeIsAcceptedOncePerPlayer) {
+  StartWall();
+  using Result = OfferCodeManager::CodeResult;
+  OfferCodeManager& codes = *OfferCodeManager::Instance;
+  WDDynamicData::OnDataDownloaded.Raise(
+      JsonView::Parse(R"({"offer_codes": {"valid_codes": ["MiXed"]}})", "test"));
+  WDDynamicData::OnDataDownloaded.Raise(JsonView::Parse(R"({"offer_codes": {}})", "test"));
+  const std::pair<std::string, Result> cases[] = {
+      {"SADDLEUP", Result::SUCCESS},  {"saddleup", Result::FAIL_ALREADYUSED},
+      {"mixed", Result::SUCCESS},     {"MIXED", Result::FAIL_ALREADYUSED},
+      {"", Result::FAIL_DOESNTEXIST}, {"saddle up", Result::FAIL_DOESNTEXIST},
+  };
+  for (const auto& [code, result] : cases) EXPECT_EQ(codes.CheckCode(code), result) << code;
+  EXPECT_THAT(Player().usedCodes(), ElementsAre("saddleup", "mixed"));
+  // The other readers of the configuration miss their keys.
+  log.Take();
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <fmt/format.h>
+
+#include "engine/base/JsonView.h"
+#include "engine/ui/Label.h"
+#include "game/economy/purchase/IAPPlugin.h"
+#include "game/economy/purchase/PurchaseManager.h"
+#include "game/economy/purchase/StandardPurchaseNotifier.h"
+#include "game/economy/purchase/WDIAPManager.h"
+#include "game/economy/store/WDStoreItemManager.h"
+#include "game/ui/InputLock.h"
+#include "platform/desktop/DesktopStore.h"
+#include "tests/game/Tap.h"
+#include "tests/game/ui/FrontEndTest.h"
+
+namespace {
+
+using Managers::PurchaseManager;
+
+// Items of the game's products, which the store registered at the start.
+constexpr std::string_view Catalogue = R"({
+  "purse": { "productId": "stallory.cash_2", "tags": ["cash"], "costUsd": 499, "title": "storeCash2", "cash": 50000 },
+  "pouch": { "productId": "stallory.horseshoes_1", "tags": ["premium"], "costUsd": 99, "title": "storeHorseshoes1", "premium": 20 },
+  "wind": { "productId": "stallory.energy_bundle", "tags": ["energy_bundle"], "costUsd": 199, "title": "storeEnergyBundle", "cash": 1000, "energy": 5 },
+  "once": { "productId": "stallory.starter_1", "tags": ["starter_bundle"], "costUsd": 199, "title": "storeStarter1", "premium": 30, "singlePurchaseOnly": true },
+  "coat": { "productId": "stallory.coat_zebra", "tags": ["horse_texture"], "costUsd": 299, "title": "storeHorseTrade" }
+})";
+
+class PurchaseTest : public FrontEndTest {
+ protected:
+  PurchaseTest() { StartStore(); }
+
+  void StartStore() {
+    startUp->Add<WDStoreItemManager>();
+    startUp->Add<Managers::PurchaseManager>();
+    WDStoreItemManager::Instance->OnDataDownloaded(
+        JsonView::Parse(fmt::format(R"({{"iap_data": {}}})", Catalogue), "download"));
+    RunFrames(3);  // The purchase manager comes, and the store answers.
+  }
+  void Restart() {
+    Relaunch();
+    StartStore();
+  }
+
+  std::shared_ptr<WDStoreItem> Item(std::string_view id) {
+    return WDStoreItemManager::Instance->GetWDStoreItemByItemId(id);
+  }
+  void Buy(std::string_view id) {
+    PurchaseManager::Instance->Purchase(
+        Item(id), PurchaseManager::StoreIapButton, {},
+        {startUp, [this](const auto& item) { heard.push_back("bought " + item->storeItemId); }},
+        {startUp, [this](const auto& item, const LocalizedString& why) {
+           heard.push_back("failed " + item->storeItemId + ": " + why.ToString());
+         }});
+    RunSeconds(0.5f);  // The sheet slides in.
+  }
+  const std::vector<platform::StoreTransaction>& Unfinished() {
+    return dynamic_cast<platform::DesktopStore&>(device->Store()).Unfinished();
+  }
+  static std::string SheetText(std::string_view name) {
+    const Ref<Object> label = FindObject(name);
+    return label ? label->Get<Label>()->Text() : "";
+  }
+  int64_t Cash() { return Player().cash(); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(PurchaseTest, ABoughtItemIsGrantedOnceAndConfirmedOnlyOnceSaved) {
+  const int64_t cash = Cash();
+  Buy("purse");
+  // The game stands still behind the sheet, which still takes taps.
+  EXPECT_TRUE(Utils::InputLock::IsLocked());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(SheetText("Product"), "Winner's Purse");
+  EXPECT_EQ(SheetText("Price"), "$4.99");
+
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunFrames(1);
+  EXPECT_EQ(Cash(), cash + 50000);
+  EXPECT_EQ(Player().totalIAPSpend(), 499);
+  EXPECT_EQ(heard, (std::vector<std::string>{"bought purse"}));
+  EXPECT_FALSE(Utils::InputLock::IsLocked());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Unfinished().size(), 1u);  // Not yet in the stored save.
+
+  RunSeconds(1);
+  EXPECT_TRUE(Unfinished().empty());
+  EXPECT_NE(StoredJson().find("\"totalIAPSpend\":499"), std::string::npos);
+  RunSeconds(3);
+  EXPECT_EQ(Cash(), cash + 50000);
+  EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(PurchaseTest, APaymentThatTheGameDidNotLiveToGrantIsGrantedOnceAfterARestart) {
+  const int64_t cash = Cash();
+  Buy("purse");
+  ASSERT_TRUE(
+      Tap("TestStoreBuy"));  // Paid; the store delivers in the next frame, which never comes.
+  Restart();
+  EXPECT_EQ(Cash(), cash + 50000);
+  RunSeconds(1);
+  EXPECT_TRUE(Unfinished().empty());
+  Restart();
+  EXPECT_EQ(Cash(), cash + 50000);
+}
+
+TEST_F(PurchaseTest, AGrantThatWasSavedButNotConfirmedIsNotGrantedAgain) {
+  const int64_t cash = Cash();
+  Buy("purse");
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  // The disk refuses the save, so the store is not told; the grant is saved as the game quits.
+  device->Files().SimulateFullDisk(true);
+  RunSeconds(12);
+  EXPECT_EQ(Unfinished().size(), 1u);
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("full")));
+  device->Files().SimulateFullDisk(false);
+  Restart();
+  EXPECT_EQ(Cash(), cash + 50000);
+  RunSeconds(1);
+  EXPECT_TRUE(Unfinished().empty());
+  log.Take();
+}
+
+TEST_F(PurchaseTest, ADeliveryOfAnotherProductIsRefusedAndStaysAtTheStore) {
+  const int64_t cash = Cash();
+  Buy("purse");
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  PurchaseManager::SetLastProductId("stallory.horseshoes_1");  // As if another purchase had begun.
+  RunSeconds(1);
+  EXPECT_EQ(Cash(), cash);
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "failed purse: The store delivered something other than what was bought."}));
+  EXPECT_EQ(Unfinished().size(), 1u);
+  EXPECT_FALSE(Utils::InputLock::IsLocked());
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("purchaseError_storeOutOfSync")));
+  // Still refused at the next start, and nothing in the way of the player.
+  Restart();
+  EXPECT_EQ(Cash(), cash);
+  EXPECT_EQ(Unfinished().size(), 1u);
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("purchaseError_storeOutOfSync")));
+}
+
+TEST_F(PurchaseTest, EveryFailureUnlocksTheGameAndAnswersOnce) {
+  for (const std::string_view button : {"TestStoreCancel", "TestStoreDecline"}) {
+    heard.clear();
+    Buy("pouch");
+    ASSERT_TRUE(Tap(button));
+    RunSeconds(1);
+    ASSERT_EQ(heard.size(), 1u) << button;
+    EXPECT_TRUE(heard[0].starts_with("failed pouch")) << heard[0];
+    EXPECT_FALSE(Utils::InputLock::IsLocked());
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(Tap("ButtonOne"));  // The failure's popup.
+    RunSeconds(1);
+  }
+  EXPECT_EQ(heard[0], "failed pouch: The payment was declined.");
+  EXPECT_EQ(Player().totalIAPSpend(), 0);
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("OnPurchaseFailure")));
+}
+
+TEST_F(PurchaseTest, ABuyCallThatTheStoreCannotTakeIsAnsweredWithAFailure) {
+  Buy("pouch");  // The sheet stays open; a second call comes at once.
+  PurchaseManager::Instance->TryPurchase();
+  RunFrames(1);
+  EXPECT_EQ(
+      heard,
+      (std::vector<std::string>{"failed pouch: An earlier purchase is still being completed."}));
+  EXPECT_FALSE(Utils::InputLock::IsLocked());
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("ExistingPurchasePending")));
+  ASSERT_TRUE(Tap("TestStoreCancel"));
+  RunSeconds(1);
+  log.Take();
+}
+
+TEST_F(PurchaseTest, AnOvertakenRequestHearsNothing) {
+  WDRuntime::Instance->PurchaseBehaviour->confirm_purchases = true;
+  PurchaseManager::Instance->Purchase(Item("pouch"), PurchaseManager::StoreIapButton, {},
+                                      {startUp, [this](const auto&) { heard.push_back("first"); }});
+  RunSeconds(1);
+  ASSERT_TRUE(Tap("CloseButton"));  // The confirmation, declined.
+  RunSeconds(1);
+  Buy("purse");
+  ASSERT_TRUE(Tap("ButtonOne"));  // Yes.
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunSeconds(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"bought purse"}));
+}
+
+TEST_F(PurchaseTest, ASinglePurchaseStaysBoughtAfterARestartAndACoatIsKept) {
+  Buy("once");
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunSeconds(1);
+  EXPECT_TRUE(
+      WDStoreItemManager::Instance->GetWDStoreItemsByTag(WDStoreItemTag::starter_bundle).empty());
+  Buy("coat");
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunSeconds(1);
+  Restart();
+  EXPECT_TRUE(
+      WDStoreItemManager::Instance->GetWDStoreItemsByTag(WDStoreItemTag::starter_bundle).empty());
+  EXPECT_THAT(Player().purchasedHorseTextures(), testing::Contains("coat"));
+}
+
+TEST_F(PurchaseTest, ThePriceFallsBackToTheCatalogue) {
+  EXPECT_EQ(PurchaseManager::GetLocalizedPriceString("stallory.cash_2"), "$4.99");
+  WDIAPManager::RegisteredProductIds.clear();
+  EXPECT_EQ(WDIAPManager::FailureKeyFor("DuplicateTransaction"), "purchaseFailure_Unknown");
+  EXPECT_EQ(WDIAPManager::FailureKeyFor("UserCancelled"), "purchaseFailure_UserCancelled");
+}
+
+TEST_F(PurchaseTest, TheNotifierCompletesOnceAfterItsLastPopup) {
+  int completed = 0;
+  StandardPurchaseNotifier::NotifyUserOfGrant(*Item("wind"), {startUp, [&] { ++completed; }});
+  RunSeconds(2);
+  ASSERT_TRUE(Tap("ButtonOne"));  // The reward.
+  RunSeconds(2);
+  EXPECT_EQ(completed, 0);
+  ASSERT_TRUE(Tap("ButtonOne"));  // The energy.
+  RunSeconds(2);
+  EXPECT_EQ(completed, 1);
+  StandardPurchaseNotifier::NotifyUserOfGrant(*Item("coat"), {startUp, [&] { ++completed; }});
+  EXPECT_EQ(completed, 2);
+}
+
+}  // namespace
