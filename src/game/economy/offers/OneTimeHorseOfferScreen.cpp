@@ -1,5 +1,6 @@
 #include "game/economy/offers/OneTimeHorseOfferScreen.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -111,10 +112,38 @@ void OneTimeHorseOfferScreen::PresentHorse() {
   cutscene->SetOneTimeOffer();
   const Ref<Camera> camera = cutscene->MyCamera ? cutscene->MyCamera->Get<Camera>() : nullptr;
   if (!camera || !HorseView) return;
+  AddLamps(*camera);
   const Vec2 size(HorseView->Width(), HorseView->Height());
   _view = std::make_shared<RenderTexture>(Int2(glm::floor(size * ViewPixelsPerUnit)));
   camera->target = _view;
   HorseView->SetTexture(_view);
+}
+
+// The cutscene's own sun would outshine the course's, so the horse gets two lamps of its own, on
+// the layer that only its camera sees: a warm one over the camera and a cool one behind the horse.
+void OneTimeHorseOfferScreen::AddLamps(const Camera& camera) {
+  const Vec3 eye = camera.GetObject().Position();
+  const Vec3 horse = _generatedFakePremiumHorse->Position();
+  const int layer = std::countr_zero(camera.layers.mask);
+  const struct {
+    Vec3 position;
+    Color color;
+    float intensity;
+  } lamps[] = {
+      {eye + Vec3(0, 4, 0), Color::FromBytes(255, 233, 200), 1.0f},
+      {horse + (horse - eye) * 0.6f + Vec3(0, 5, 0), Color::FromBytes(191, 212, 255), 0.5f},
+  };
+  for (const auto& lamp : lamps) {
+    const Ref<Object> holder = Object::Create("OfferLamp");
+    holder->SetParent(_generatedFakePremiumHorse, false);
+    holder->SetPosition(lamp.position);
+    holder->SetLayer(layer);
+    const Ref<Light> light = holder->Add<Light>();
+    light->type = LightType::Point;
+    light->color = lamp.color;
+    light->intensity = lamp.intensity;
+    light->range = glm::length(eye - horse) * 2.5f;
+  }
 }
 
 void OneTimeHorseOfferScreen::OnDestroy() {

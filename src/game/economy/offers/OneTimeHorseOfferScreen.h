@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -53,6 +54,7 @@ class OneTimeHorseOfferScreen : public Component {
   void Start() override;
   void OnDestroy() override;
   void PresentHorse();
+  void AddLamps(const Camera& camera);
   void OnBalanceChecked();
   void FinishTrade();
 
