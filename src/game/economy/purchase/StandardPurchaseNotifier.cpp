@@ -13,9 +13,7 @@ std::string Amount(int amount) { return NumberFormat::Format(amount, "#,##0"); }
 
 void StandardPurchaseNotifier::NotifyUserOfGrant(const WDStoreItem& storeItem,
                                                  OwnedAction onComplete) {
-  const auto notifier = std::make_shared<StandardPurchaseNotifier>();
-  notifier->_self = notifier;
-  notifier->Notify(storeItem, std::move(onComplete));
+  std::make_shared<StandardPurchaseNotifier>()->Notify(storeItem, std::move(onComplete));
 }
 
 void StandardPurchaseNotifier::Notify(const WDStoreItem& storeItem, OwnedAction onComplete) {
@@ -31,16 +29,16 @@ void StandardPurchaseNotifier::Notify(const WDStoreItem& storeItem, OwnedAction 
                       iLoc::T("popupEnergyShoesAdded",
                               {"amountenergy", Amount(energy), "amountpremium", Amount(premium)});
     screens->CreateMiniPopup(
-        body, BetterPopupButton("OK", this, [this] { NotificationOfUserGrantDismissed(); }),
-        OwnedAction{this, [this] { NotificationOfUserGrantDismissed(); }});
+        body, BetterPopupButton("OK", this, [self = shared_from_this()] { self->Dismissed(); }),
+        OwnedAction{this, [self = shared_from_this()] { self->Dismissed(); }});
     return;
   }
   if (cash == 0 && premium == 0) return ShowEnergyPopup(energy);
   // The energy follows once the reward has been seen; the completion waits for the last popup.
   screens->CreateRewardPopup(cash, premium, "lblPurchaseSuccessful",
-                             OwnedAction{this, [this, energy] {
-                                           if (energy > 0) return ShowEnergyPopup(energy);
-                                           NotificationOfUserGrantDismissed();
+                             OwnedAction{this, [self = shared_from_this(), energy] {
+                                           if (energy > 0) return self->ShowEnergyPopup(energy);
+                                           self->Dismissed();
                                          }});
 }
 
@@ -49,13 +47,18 @@ void StandardPurchaseNotifier::ShowEnergyPopup(int energy) {
   const auto body = iLoc::T("lblPurchaseSuccessful") + LocalizedString::Verbatim(" ") +
                     iLoc::T("popupEnergyAdded", {"amount", Amount(energy)});
   ScreenManager::Instance->CreateMiniPopup(
-      body, BetterPopupButton("OK", this, [this] { NotificationOfUserGrantDismissed(); }),
-      OwnedAction{this, [this] { NotificationOfUserGrantDismissed(); }});
+      body, BetterPopupButton("OK", this, [self = shared_from_this()] { self->Dismissed(); }),
+      OwnedAction{this, [self = shared_from_this()] { self->Dismissed(); }});
 }
 
 void StandardPurchaseNotifier::NotificationOfUserGrantDismissed() {
   // The button and the closing both end here; only the first counts.
-  const auto self = std::move(_self);
   const OwnedAction onComplete = std::exchange(_onComplete, {});
   if (onComplete) onComplete();
+}
+
+// The popups' actions hold the notifier, so it lasts as long as its popups and no longer.
+void StandardPurchaseNotifier::Dismissed() {
+  const auto keep = shared_from_this();
+  NotificationOfUserGrantDismissed();
 }

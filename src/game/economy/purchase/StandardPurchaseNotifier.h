@@ -10,17 +10,20 @@
 
 class WDStoreItem;
 
-class StandardPurchaseNotifier : public Referable {
+class StandardPurchaseNotifier : public Referable,
+                                 public std::enable_shared_from_this<StandardPurchaseNotifier> {
  public:
-  // `onComplete` runs once, also when nothing needs showing (then at once).
+  // `onComplete` runs once, also when nothing needs showing (then at once). The notifier lasts as
+  // long as its popups.
   static void NotifyUserOfGrant(const WDStoreItem& storeItem, OwnedAction onComplete = {});
 
+  // For a notifier made by `std::make_shared`.
   void Notify(const WDStoreItem& storeItem, OwnedAction onComplete);
   void NotificationOfUserGrantDismissed();
 
  private:
   void ShowEnergyPopup(int energy);
+  void Dismissed();
 
   OwnedAction _onComplete;
-  std::shared_ptr<StandardPurchaseNotifier> _self;  // Keeps it alive until it has completed.
 };
