@@ -91,6 +91,20 @@ TEST_F(PurchaseTest, ABoughtItemIsGrantedOnceAndConfirmedOnlyOnceSaved) {
   EXPECT_EQ(heard.size(), 1u);
 }
 
+// During a race nothing is saved, so a purchase made then stays unfinished at the store until the
+// save after the race holds it.
+TEST_F(PurchaseTest, APurchaseIsNotConfirmedWhileSavesAreHeld) {
+  Stallory::Storage::PersistentData::SetIsGameplayActive(true);
+  Buy("purse");
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunSeconds(15);
+  EXPECT_EQ(Unfinished().size(), 1u);
+  Stallory::Storage::PersistentData::SetIsGameplayActive(false);
+  RunSeconds(1);
+  EXPECT_TRUE(Unfinished().empty());
+  EXPECT_NE(StoredJson().find("\"totalIAPSpend\":499"), std::string::npos);
+}
+
 TEST_F(PurchaseTest, APaymentThatTheGameDidNotLiveToGrantIsGrantedOnceAfterARestart) {
   const int64_t cash = Cash();
   Buy("purse");

@@ -46,6 +46,9 @@ class PersistentData : public WDBehaviour {
   static void SetDirty(bool forceSync,
                        std::source_location caller = std::source_location::current());
   static void SetIsGameplayActive(bool isActive);
+  // While a race runs, the stored record can't be read or a conflict kept the cloud's copy,
+  // nothing reaches the stored save.
+  static bool AreSavesHeld() { return Instance && !Instance->MaySave(); }
 
   static void Synchronize();
   static void ForceDataLoadWithoutSync();

@@ -183,10 +183,12 @@ Routine PurchaseManager::ConfirmOnceSaved(std::string transactionId, std::string
       &listener, [&wasDiskFull] { wasDiskFull = true; });
   float waited = 0;
   // Without a change of the stored record the grant may still be only in memory. A grant that
-  // changed nothing stored goes through after a while, unless a save has failed meanwhile.
-  while (StoredSaveHash() == hashBefore && (waited < SaveWaitSeconds || wasDiskFull)) {
+  // changed nothing stored goes through after a while of saves being allowed, unless a save has
+  // failed meanwhile.
+  while (StoredSaveHash() == hashBefore && (waited < SaveWaitSeconds || wasDiskFull ||
+                                            Stallory::Storage::PersistentData::AreSavesHeld())) {
     co_await RealSeconds(SaveCheckSeconds);
-    waited += SaveCheckSeconds;
+    waited = Stallory::Storage::PersistentData::AreSavesHeld() ? 0 : waited + SaveCheckSeconds;
   }
   Confirm(transactionId);
 }
