@@ -150,6 +150,20 @@ TEST_F(MysteryBoxTest, OnlyTheCrownBoxTakesCrownsAndStartsTheWait) {
   EXPECT_EQ(Player().cash(), 10000u);
 }
 
+// The crown box takes its crowns only when opened; until then a second claim gives nothing.
+TEST_F(MysteryBoxTest, ACrownBoxStillUnopenedStandsInTheWayOfAnother) {
+  boxes->mysteryBoxDefinitions = {Box(CollectibleClass::Silver, 1, 400),
+                                  Box(CollectibleClass::Basic, 1, 400),
+                                  Box(CollectibleClass::Gold, 1, 400)};
+  ReadyTheCrownBox();
+  ASSERT_TRUE(MysteryBoxManager::ClaimCrownBox());
+  RunFrames(2);
+  EXPECT_FALSE(MysteryBoxManager::ClaimCrownBox());
+  OpenAll();
+  EXPECT_EQ(Player().cash(), 400u);
+  EXPECT_EQ(Player().raceCrowns(), 0);
+}
+
 // A box closed before it is opened is still the player's, and is paid once.
 TEST_F(MysteryBoxTest, ABoxLeftUnopenedIsPaidOnce) {
   for (const bool isCrownBox : {false, true}) {

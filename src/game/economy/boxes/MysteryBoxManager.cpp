@@ -145,12 +145,14 @@ bool MysteryBoxManager::IsCrownBoxClaimable() {
 }
 
 bool MysteryBoxManager::ClaimCrownBox() {
-  if (!Instance || !IsCrownBoxClaimable()) return false;
+  if (!Instance || !IsCrownBoxClaimable() || !_crownBoxOut.expired()) return false;
   const auto definition = Instance->GetBoxFromClass(GetHudMysteryBoxLevel());
   // The mark belongs to this hand-out, not to the definition that others draw too.
   auto crownBox = std::make_shared<MysteryBox>(*definition);
   crownBox->IsCrownBox = true;
-  return HandOut(crownBox);
+  if (!HandOut(crownBox)) return false;
+  _crownBoxOut = crownBox;
+  return true;
 }
 
 bool MysteryBoxManager::HandOut(const std::shared_ptr<MysteryBox>& box) {

@@ -41,7 +41,8 @@ class MysteryBoxManager : public WDBehaviour {
   // Ten crowns and no wait left.
   static bool IsCrownBoxClaimable();
   // The crown box of the HUD or the speed-up popup: a box of the rolled class, marked as the crown
-  // box for this hand-out alone, in its popup. Refused, and answers false, unless it is claimable.
+  // box for this hand-out alone, in its popup. Refused, and answers false, unless it is claimable
+  // and no crown box is still out unopened.
   static bool ClaimCrownBox();
   // Opens the popup of a box that holds something; answers false for an empty one.
   static bool HandOut(const std::shared_ptr<MysteryBox>& box);
@@ -62,4 +63,7 @@ class MysteryBoxManager : public WDBehaviour {
   void LoadWhenFirstNeeded();
 
   bool _isTableWaiting = false;
+  // The crown box handed out last, while its popup holds it. Its crowns are taken only when it is
+  // opened, so until then it stands in the way of another.
+  static inline std::weak_ptr<MysteryBox> _crownBoxOut;
 };
