@@ -14,6 +14,7 @@
 #include "game/economy/wheel/PrizeWheelManager.h"
 #include "game/economy/wheel/WheelSpinPopupScript.h"
 #include "tests/game/GameTest.h"
+#include "tests/game/ui/FrontEndTest.h"
 
 using namespace PrizeWheel;
 
@@ -198,3 +199,29 @@ TEST_F(PrizeWheelTest, TheStopperRestsOnThePegOfTheDrawnPrizeInEverySlot) {
     }
   }
 }
+
+namespace {
+
+class WheelScreenTest : public FrontEndTest {};
+
+// A daily reset during a paid spin brings a free spin while the paid face shows; after Collect the
+// player is let go instead of being left locked without a way out.
+TEST_F(WheelScreenTest, AFreeSpinArrivingDuringAPaidSpinLeavesAWayOut) {
+  Player().SetFreeSpins(0);
+  Manager().ShowWheelSpinPopup();
+  RunSeconds(4);
+  const Ref<Object> screen = FindObject("PopupWheelSpin");
+  ASSERT_TRUE(screen);
+  const Ref<WheelSpinPopupScript> wheel = screen->Get<WheelSpinPopupScript>();
+  ASSERT_TRUE(wheel);
+  EXPECT_FALSE(wheel->inputLocked);
+  // As during a paid spin, until its prize is collected.
+  wheel->inputLocked = true;
+  wheel->CloseButton->SetActive(false);
+  Player().SetFreeSpins(1);
+  wheel->Initialize();
+  EXPECT_FALSE(wheel->inputLocked);
+  EXPECT_TRUE(wheel->CloseButton->IsActiveInHierarchy());
+}
+
+}  // namespace

@@ -165,7 +165,15 @@ void WheelSpinPopupScript::Initialize() {
   PrizeContainer->SetActive(false);
   rewardCollectedInputLock = false;
   const auto user = Player();
-  if (user && user->freeSpins() > 0) return;
+  if (user && user->freeSpins() > 0) {
+    // A daily reset during a paid spin brings a free one while the paid face shows: the player is
+    // let go, and the wheel opens on its free face next time.
+    if (hasDoneFreeSpin) {
+      SetInputLocked(false);
+      CloseButton->SetActive(true);
+    }
+    return;
+  }
   SetInputLocked(true);
   CloseButton->SetActive(false);
   TapToSpinContainer->SetActive(false);
