@@ -280,16 +280,7 @@ void DailyBonusScreenScript::HandleUserHorseFinish(int place) {
 // The week's strip and its box
 
 void DailyBonusScreenScript::ShowProgressiveContainer() {
-  if (dailyBonusComponents.empty()) {
-    dailyBonusComponents.push_back(DayOneComponent);
-    const Ref<Object> parent = DayOneComponent->GetObject().Parent();
-    for (int i = 1; i < StripDays; ++i) {
-      const Ref<Object> copy = Instantiate(DayOneComponent->GetObject(), parent);
-      // Awake now, so that its first showing does not clear what it is about to be given.
-      copy->SetActive(true);
-      dailyBonusComponents.push_back(copy->Get<DailyBonusDayComponent>());
-    }
-  }
+  DailyBonusDayComponent::FillStrip(DayOneComponent, dailyBonusComponents);
   const auto user = Player();
   const int days = user ? user->consecutiveDaysPlayed() : 0;
   for (int i = 1; i <= StripDays; ++i) {

@@ -26,7 +26,7 @@ class DailyBonusScreenScript : public WDPopupBase {
   static constexpr float StartX = -323;
   static constexpr float RewindTilt = 8;
   static constexpr float RewindSeconds = 4.25f;
-  static constexpr int StripDays = 7;
+  static constexpr int StripDays = DailyBonusDayComponent::StripDays;
   static constexpr float StripStartX = -380;
   static constexpr float StripStep = 90;
   static constexpr float StripSlideTime = 0.1f;

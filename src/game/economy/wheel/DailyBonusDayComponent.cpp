@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Schema.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/wheel/ConsecutivePlayBonusCalculator.h"
@@ -30,4 +31,17 @@ void DailyBonusDayComponent::Initialize(int dayIndex, int weekIndex) {
   CheckIcon->SetActive(!locked);
   const int day = dayIndex + PrizeWheel::ConsecutivePlayBonusCalculator::DaysInWeek * weekIndex;
   Label->SetText(iLoc::T("DAY").ToString() + " " + std::to_string(day));
+}
+
+void DailyBonusDayComponent::FillStrip(const Ref<DailyBonusDayComponent>& first,
+                                       std::vector<Ref<DailyBonusDayComponent>>& strip) {
+  if (!strip.empty() || !first) return;
+  strip.push_back(first);
+  const Ref<Object> parent = first->GetObject().Parent();
+  for (int i = 1; i < StripDays; ++i) {
+    const Ref<Object> copy = Instantiate(first->GetObject(), parent);
+    // Awake now, so that its first showing does not clear what it is about to be given.
+    copy->SetActive(true);
+    strip.push_back(copy->Get<DailyBonusDayComponent>());
+  }
 }

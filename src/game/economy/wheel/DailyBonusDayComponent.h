@@ -2,6 +2,8 @@
 // race: "DAY 9", ticked once that day has been played and locked while it lies ahead.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/Label.h"
 #include "game/Engine.h"
 
@@ -12,6 +14,10 @@ class DailyBonusDayComponent : public Component {
   // `dayIndex` from 1 to 7 within week `weekIndex`, counted from 0.
   void Initialize(int dayIndex, int weekIndex);
   void Hide();
+  static constexpr int StripDays = 7;
+  // The seven days of a strip: `first` and six copies beside it, made once into `strip`.
+  static void FillStrip(const Ref<DailyBonusDayComponent>& first,
+                        std::vector<Ref<DailyBonusDayComponent>>& strip);
   // Whether a day of a strip is locked for a player with that many days played.
   static bool IsLocked(int dayIndex, int consecutiveDaysPlayed);
 

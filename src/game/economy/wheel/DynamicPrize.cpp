@@ -28,20 +28,4 @@ std::optional<DynamicPrizeType> DynamicPrizeTypeFrom(int number) {
   return static_cast<DynamicPrizeType>(number);
 }
 
-std::string_view CollectibleTypeName(CollectibleType type) {
-  switch (type) {
-    case CollectibleType::Cash:
-      return "Cash";
-    case CollectibleType::Premium:
-      return "Premium";
-    case CollectibleType::HorseSkin:
-      return "HorseSkin";
-    case CollectibleType::Other:
-      return "Other";
-    case CollectibleType::Seasonal:
-      return "Seasonal";
-  }
-  return "Other";
-}
-
 }  // namespace PrizeWheel

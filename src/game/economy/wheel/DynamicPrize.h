@@ -26,7 +26,4 @@ struct DynamicPrize {
   int rarityRangeEnd = -1;
 };
 
-// The name of a collectible type, as prize ids and logs show it: "Cash", "Premium"...
-std::string_view CollectibleTypeName(CollectibleType type);
-
 }  // namespace PrizeWheel

@@ -316,16 +316,7 @@ void WheelSpinPopupScript::OnWheelSpinDone(const CollectibleReward& wonReward) {
 }
 
 void WheelSpinPopupScript::ShowLoyaltyStrip(int days) {
-  if (dailyBonusComponents.empty()) {
-    dailyBonusComponents.push_back(DayOneComponent);
-    const Ref<Object> parent = DayOneComponent->GetObject().Parent();
-    for (int i = 1; i < StripDays; ++i) {
-      const Ref<Object> copy = Instantiate(DayOneComponent->GetObject(), parent);
-      // Awake now, so that its first showing does not clear what it is about to be given.
-      copy->SetActive(true);
-      dailyBonusComponents.push_back(copy->Get<DailyBonusDayComponent>());
-    }
-  }
+  DailyBonusDayComponent::FillStrip(DayOneComponent, dailyBonusComponents);
   const int week = Calculator::CurrentWeek(days);
   for (int i = 1; i <= StripDays; ++i) {
     const Ref<DailyBonusDayComponent>& day = dailyBonusComponents[static_cast<size_t>(i - 1)];

@@ -32,7 +32,7 @@ class WheelSpinPopupScript : public Component {
   static constexpr float PremiumTurnSeconds = 3;
   static constexpr float CollectedWait = 1;
   static constexpr double FreeSpinWaitHours = 23;
-  static constexpr int StripDays = 7;
+  static constexpr int StripDays = DailyBonusDayComponent::StripDays;
   static constexpr float StripStartX = -380;
   static constexpr float StripStep = 90;
   static constexpr float StripSlideTime = 0.1f;

@@ -4,26 +4,6 @@
 #include "game/data/Helpers.h"
 #include "game/foundation/core/Logger.h"
 
-namespace {
-
-std::string_view NameOf(CollectibleType type) {
-  switch (type) {
-    case CollectibleType::Cash:
-      return "Cash";
-    case CollectibleType::Premium:
-      return "Premium";
-    case CollectibleType::HorseSkin:
-      return "HorseSkin";
-    case CollectibleType::Other:
-      return "Other";
-    case CollectibleType::Seasonal:
-      return "Seasonal";
-  }
-  return "unknown";
-}
-
-}  // namespace
-
 PLAIN_COMPONENT(CurrencyIcon);
 
 void CurrencyIcon::Awake() { _mySprite = GetObject().Get<Sprite>(); }
@@ -40,7 +20,7 @@ void CurrencyIcon::SetIconFromCollectibleType(CollectibleType currencyType) {
       return _mySprite->SetSprite(Helpers::IconSeasonalSpriteName);
     default:
       Logger::Warning("No sprite name found for currency type " +
-                      std::string(NameOf(currencyType)));
+                      std::string(CollectibleTypeName(currencyType)));
       _mySprite->SetSprite("");
   }
 }
