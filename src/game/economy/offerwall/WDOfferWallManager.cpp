@@ -399,5 +399,5 @@ void WDOfferWallManager::NotifyUserOfEarnedCurrency(const CurrencyAmounts& curre
   if ((cash <= 0 && premium <= 0) || !ScreenManager::Instance) return;
   ScreenManager::Instance->CreateRewardPopup(static_cast<int>(std::max<int64_t>(cash, 0)),
                                              static_cast<int>(std::max<int64_t>(premium, 0)),
-                                             "lblOfferWallRewardSuccess");
+                                             "SUCCESS");
 }
