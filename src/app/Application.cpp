@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "platform/PlatformSystem.h"
+#include "platform/desktop/DesktopDeepLinks.h"
 
 namespace app {
 
@@ -48,6 +49,8 @@ Application::Application(const Options& options, Int2 screenSize)
   Random::Seed(options.seed);
   Screen::SetSize(screenSize);
   _world.Get<platform::PlatformSystem>();
+  // A simulated device, as the driver's, takes nothing from outside.
+  if (!options.platform.isSimulated) _world.Get<platform::DeepLinkSystem>();
 
   const SceneLoad load = Scenes::Load(options.firstScene);
   _world.Step();

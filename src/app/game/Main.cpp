@@ -8,6 +8,8 @@
 #include "engine/host/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
+#include "platform/auth/DeepLinks.h"
+#include "platform/desktop/DesktopDeepLinks.h"
 
 int main(int argc, char** argv) {
   app::Application::Options options{.seed = std::random_device()(), .useSoundDevice = true};
@@ -15,7 +17,16 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Stallory, a horse racing and breeding game");
   options.AddTo(commandLine);
   commandLine.add_flag("--full-screen", fullScreen, "Fill the screen (F11 switches)");
+  std::string deepLink;
+  commandLine.add_option("uri", deepLink,
+                         "An address of the game's scheme, for the game to follow");
   CLI11_PARSE(commandLine, argc, argv);
+  // The system opens the game's addresses with a second copy, which passes them on.
+  if (!deepLink.empty() &&
+      platform::HandDeepLinkOver(platform::DataFolderFor(options.platform.dataFolder), deepLink)) {
+    return 0;
+  }
+  platform::DeepLinks::SetLaunchUrl(deepLink);
 
   try {
     engine::Window window("Stallory", engine::Screen::DesignSize);

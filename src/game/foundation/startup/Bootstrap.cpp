@@ -40,6 +40,7 @@
 #include "game/foundation/startup/BootstrapStage1State.h"
 #include "game/foundation/startup/BootstrapStage2State.h"
 #include "game/foundation/startup/DownloadAssetBundlesState.h"
+#include "game/online/signin/OBGoogleSignIn.h"
 #include "game/race/tutorial/FTUEManager.h"
 #include "game/stable/hybrids/HybridTextureManager.h"
 #include "game/stable/training/FoalTrainingManager.h"
@@ -129,7 +130,12 @@ Routine Bootstrap::CallingInit() {
   co_await RealSeconds(SignInDelay);
   // The sign-in needs the managers of the last state, which a failed download can hold back.
   co_await Until([this] { return _bootstrapStateMachine.IsComplete(); });
-  InitializeGoogleDependencies({}, {});
+  // A player who signed in with Google in an earlier run stays signed in, without being asked.
+  auto googleToken = std::make_shared<std::optional<std::string>>();
+  if (const Ref<OBGoogleSignIn> signIn = OBGoogleSignIn::Instance()) {
+    co_await signIn->ResumeSignIn(googleToken);
+  }
+  InitializeGoogleDependencies({}, *googleToken);
 }
 
 void Bootstrap::Update() {

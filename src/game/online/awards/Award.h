@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "engine/base/JsonView.h"
 
 namespace Wendrel::WebServices::Awards {
 
@@ -17,6 +20,11 @@ struct Award {
   std::map<std::string, int64_t> awards;
   // A JSON object, as text, that tells where the award came from.
   std::string metadata;
+
+  // The amount of that currency; 0 when the award has none.
+  int64_t AmountOf(std::string_view currency) const;
+
+  static Award FromJson(const engine::JsonView& json);
 };
 
 }  // namespace Wendrel::WebServices::Awards

@@ -18,31 +18,105 @@ bool OBGoogleSignIn::IsAvailable() {
 
 void OBGoogleSignIn::Init() {
   if (std::exchange(_isInitialized, true)) return;
-  if (!IsAvailable()) logger.Info("No client id is set, so nobody can sign in with Google");
+  // Without the provider's addresses a client id alone signs nobody in: requests are refused.
+  if (!GoogleAuthSettings::Load().IsComplete()) {
+    logger.Info("The Google sign-in is not set up, so nobody can sign in with Google");
+    return;
+  }
+  _googleAuth = std::make_unique<GoogleAuth>(*this);
+  const platform::Deployment& deployment = platform::Current().Deployment();
+  _idTokenCheck.emplace(deployment.Text("googleIssuer"), deployment.Text("googleKeysUrl"));
+}
+
+GoogleAuth& OBGoogleSignIn::Auth() {
+  Init();
+  if (!_googleAuth) throw std::logic_error(std::string(UnavailableError));
+  return *_googleAuth;
 }
 
 void OBGoogleSignIn::SignIn(SignInCallback info) {
   Init();
   SignInResponse = std::move(info);
-  TokenAccessResponse = nullptr;
-  AnswerUnavailable();
+  if (!_googleAuth) return AnswerUnavailable();
+  _googleAuth->SignIn(
+      [this](bool success, const std::string& error, const std::optional<UserInfo>& user) {
+        OnSignIn(success, error, user);
+      },
+      /*caching=*/true);
+}
+
+void OBGoogleSignIn::OnSignIn(bool success, const std::string& error,
+                              const std::optional<UserInfo>& userInfo) {
+  if (!success) logger.Warning("The Google sign-in failed: " + error);
+  if (SignInResponse) SignInResponse(success, error, userInfo);
 }
 
 void OBGoogleSignIn::GetAccessToken(TokenCallback tokenResponse) {
   Init();
   TokenAccessResponse = std::move(tokenResponse);
-  SignInResponse = nullptr;
-  AnswerUnavailable();
+  if (!_googleAuth) return AnswerUnavailable();
+  _googleAuth->GetTokenResponse([this](bool success, const std::string& error,
+                                       const std::optional<GoogleAuth::TokenResponse>& reply) {
+    OnGetAccessToken(success, error, reply);
+  });
 }
 
-void OBGoogleSignIn::SignOut() { Init(); }
+void OBGoogleSignIn::OnGetAccessToken(
+    bool success, const std::string& error,
+    const std::optional<GoogleAuth::TokenResponse>& tokenResponse) {
+  const TokenCallback callback = TokenAccessResponse;
+  if (!success || !tokenResponse) {
+    if (callback) callback(false, error, std::nullopt);
+    return;
+  }
+  _tokenResponse = tokenResponse;
+  const std::string idToken = tokenResponse->IdToken;
+  _idTokenCheck->Check(idToken, _googleAuth->ClientId(), this,
+                       [callback, idToken](const std::optional<std::string>& account,
+                                           const std::string& checkError) {
+                         if (!account)
+                           logger.Warning("The Google ID token is refused: " + checkError);
+                         if (!callback) return;
+                         account ? callback(true, "", idToken)
+                                 : callback(false, checkError, std::nullopt);
+                       });
+}
+
+void OBGoogleSignIn::SignOut() {
+  Init();
+  if (_googleAuth) _googleAuth->SignOut(/*revokeAccessToken=*/true);
+  _tokenResponse.reset();
+}
 
 void OBGoogleSignIn::Navigate(std::string_view url) {
   platform::Current().Device().OpenUrl(std::string(url));
 }
 
-// The authorisation itself, with its page, its redirect back into the game and the token exchange,
-// is not part of this build; a client id alone does not make it work, so it is refused as well.
+bool OBGoogleSignIn::HasSavedAuthorization() {
+  Init();
+  if (!_googleAuth) return false;
+  const auto& saved = _googleAuth->SavedAuth();
+  return saved && saved->TokenResponse && saved->ClientId == _googleAuth->ClientId();
+}
+
+Routine OBGoogleSignIn::ResumeSignIn(std::shared_ptr<std::optional<std::string>> idToken) {
+  if (!HasSavedAuthorization()) co_return;
+  auto hasAnswered = std::make_shared<bool>(false);
+  GetAccessToken([idToken, hasAnswered](bool success, const std::string&,
+                                        const std::optional<std::string>& token) {
+    if (success) *idToken = token;
+    *hasAnswered = true;
+  });
+  const double deadline = Time::RealNow() + ResumeTimeout;
+  co_await Until([hasAnswered, deadline] { return *hasAnswered || Time::RealNow() > deadline; });
+  // A renewal that comes later still keeps the saved sign-in up to date.
+  if (!*hasAnswered) logger.Warning("The saved Google sign-in took too long to renew");
+}
+
+void OBGoogleSignIn::OnApplicationPause(bool paused) {
+  if (_googleAuth) _googleAuth->FocusChanged(!paused);
+}
+
 void OBGoogleSignIn::AnswerUnavailable() {
   logger.Warning(UnavailableError);
   const std::string error(UnavailableError);
