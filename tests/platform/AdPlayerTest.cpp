@@ -104,6 +104,57 @@ TEST_F(AdPlayerTest, OneAdAtATimeAndNoneWithoutAPresenter) {
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "watched"), 1);
 }
 
+// The banner is loaded once and then shown and hidden as often as asked, where it was placed; the
+// presenter draws it, and a tap on it is a click. A destroyed banner must be loaded again.
+TEST_F(AdPlayerTest, ABannerShowsWhereItIsPlacedUntilItIsHidden) {
+  using Position = AdPlayer::BannerPosition;
+  std::vector<Position> drawn;
+  std::function<void()> click;
+  int hidden = 0;
+  Ads().SetBannerPresenter(owner, {.show =
+                                       [&](const AdPlayer::BannerPresentation& presentation,
+                                           std::function<void()> clicked) {
+                                         drawn.push_back(presentation.position);
+                                         click = std::move(clicked);
+                                       },
+                                   .hide = [&] { ++hidden; }});
+  const auto load = [this] {
+    Ads().LoadBanner("Banner_Android", owner,
+                     {.loaded = [this] { heard.push_back("loaded"); },
+                      .error = [this](const std::string&) { heard.push_back("error"); }});
+    Deliver();
+  };
+  const AdPlayer::BannerShowListener listener{.click = [this] { heard.push_back("click"); },
+                                              .show = [this] { heard.push_back("show"); },
+                                              .hide = [this] { heard.push_back("hide"); }};
+  load();
+  Initialize();
+  Ads().ShowBanner(owner, listener);
+  EXPECT_TRUE(drawn.empty());
+  load();
+  Ads().SetBannerPosition(Position::TopCenter);
+  for (int round = 0; round < 2; ++round) {
+    Ads().ShowBanner(owner, listener);
+    Ads().ShowBanner(owner, listener);
+    Deliver();
+    EXPECT_TRUE(Ads().IsBannerShowing());
+    click();
+    Deliver();
+    Ads().HideBanner();
+    Ads().HideBanner();
+    Deliver();
+    EXPECT_FALSE(Ads().IsBannerShowing());
+  }
+  EXPECT_EQ(drawn, (std::vector<Position>{Position::TopCenter, Position::TopCenter}));
+  EXPECT_EQ(hidden, 2);
+  Ads().HideBanner(/*destroy=*/true);
+  EXPECT_FALSE(Ads().IsBannerLoaded());
+  Ads().ShowBanner(owner, listener);
+  EXPECT_EQ(drawn.size(), 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"error", "ready", "loaded", "show", "click", "hide",
+                                             "show", "click", "hide"}));
+}
+
 // What the service hears of the player's choice stays until it is changed.
 TEST_F(AdPlayerTest, TheConsentIsKeptByCategoryAndKey) {
   EXPECT_FALSE(Ads().MetaData("targeting", "allowPersonalizedAds"));

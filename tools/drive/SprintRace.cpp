@@ -31,6 +31,9 @@ std::string Commands(std::string_view skill, Course course) {
       course == Course::FullLap ? Race{5, 111, 107, 111, 113} : Race{1, 100, 100, 100, 100};
   return fmt::format(R"(setting debug_race_screen 1
 until screen DebugRaceSelectScreen
+until button OnBuyButtonPressed
+tap OnCloseClicked
+wait 1
 tap SpeedField
 type {}
 tap AccelerationField

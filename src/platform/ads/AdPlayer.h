@@ -1,5 +1,6 @@
 // The phone's ads service: initialised once with the game's id, it loads and shows the ads of named
-// ad units (the game uses one rewarded and one interstitial unit) and says how each show ended.
+// ad units (the game uses one rewarded and one interstitial unit) and says how each show ended, and
+// it keeps a banner along an edge of the screen.
 // Every answer arrives on the main thread in a later frame, and none after its owner has gone.
 #pragma once
 
@@ -40,6 +41,37 @@ class AdPlayer {
   using Presenter =
       std::function<void(const Presentation&, std::function<void(Completion)> finished)>;
 
+  // Banners: one strip at a time, at one place of the screen, loaded for a banner unit and then
+  // shown and hidden as often as asked. Nothing pauses while one shows.
+  enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    Center
+  };
+  struct BannerLoadListener {
+    std::function<void()> loaded;
+    std::function<void(const std::string& message)> error;
+  };
+  struct BannerShowListener {
+    std::function<void()> click;
+    std::function<void()> show;
+    std::function<void()> hide;
+  };
+  // What a platform that cannot draw a banner itself hands to the game: the game draws it until
+  // `hide` is called, and calls `clicked` when the player taps it.
+  struct BannerPresentation {
+    std::string adUnitId;
+    BannerPosition position = BannerPosition::BottomCenter;
+  };
+  struct BannerPresenter {
+    std::function<void(const BannerPresentation&, std::function<void()> clicked)> show;
+    std::function<void()> hide;
+  };
+
   virtual ~AdPlayer() = default;
 
   virtual bool IsSupported() const = 0;
@@ -57,6 +89,19 @@ class AdPlayer {
 
   // Installed by the game where the platform needs it to draw an ad.
   virtual void SetPresenter(engine::Owner /*owner*/, Presenter /*presenter*/) {}
+
+  // Where the next banner shown lies.
+  virtual void SetBannerPosition(BannerPosition position) = 0;
+  // Fetches a banner for the unit, in place of one loaded before.
+  virtual void LoadBanner(const std::string& adUnitId, engine::Owner owner,
+                          BannerLoadListener listener) = 0;
+  // Shows the loaded banner until it is hidden; without one nothing shows and nothing is heard.
+  virtual void ShowBanner(engine::Owner owner, BannerShowListener listener) = 0;
+  // Takes the banner off the screen. A banner that is kept can be shown again without a load.
+  virtual void HideBanner(bool destroy = false) = 0;
+  virtual bool IsBannerLoaded() const = 0;
+  virtual bool IsBannerShowing() const = 0;
+  virtual void SetBannerPresenter(engine::Owner /*owner*/, BannerPresenter /*presenter*/) {}
 };
 
 }  // namespace platform

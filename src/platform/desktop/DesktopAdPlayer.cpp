@@ -85,4 +85,50 @@ void DesktopAdPlayer::SetPresenter(engine::Owner owner, Presenter presenter) {
   _presenter = std::move(presenter);
 }
 
+// Banners
+
+void DesktopAdPlayer::LoadBanner(const std::string& adUnitId, engine::Owner owner,
+                                 BannerLoadListener listener) {
+  const auto fail = [&](std::string message) {
+    _tasks.Later(owner, [message = std::move(message), listener = std::move(listener)] {
+      if (listener.error) listener.error(message);
+    });
+  };
+  if (!IsInitialized()) return fail("The ads service is not initialised");
+  if (adUnitId.empty()) return fail("There is no ad unit id");
+  _tasks.Later(owner, [this, adUnitId, listener = std::move(listener)] {
+    _bannerUnitId = adUnitId;
+    if (listener.loaded) listener.loaded();
+  });
+}
+
+void DesktopAdPlayer::ShowBanner(engine::Owner owner, BannerShowListener listener) {
+  if (_bannerUnitId.empty() || !_bannerPresenter.show || !_bannerPresenterOwner) return;
+  _bannerListenerOwner = owner;
+  _bannerListener = std::move(listener);
+  if (std::exchange(_isBannerShowing, true)) return;
+  _bannerPresenter.show({.adUnitId = _bannerUnitId, .position = _bannerPosition}, [this] {
+    _tasks.Later(_bannerListenerOwner, [this] {
+      if (_isBannerShowing && _bannerListener.click) _bannerListener.click();
+    });
+  });
+  _tasks.Later(owner, [this] {
+    if (_bannerListener.show) _bannerListener.show();
+  });
+}
+
+void DesktopAdPlayer::HideBanner(bool destroy) {
+  if (destroy) _bannerUnitId.clear();
+  if (!std::exchange(_isBannerShowing, false)) return;
+  if (_bannerPresenter.hide && _bannerPresenterOwner) _bannerPresenter.hide();
+  _tasks.Later(_bannerListenerOwner, [hide = _bannerListener.hide] {
+    if (hide) hide();
+  });
+}
+
+void DesktopAdPlayer::SetBannerPresenter(engine::Owner owner, BannerPresenter presenter) {
+  _bannerPresenterOwner = std::move(owner);
+  _bannerPresenter = std::move(presenter);
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The desktop's ads service. It serves one advertisement of the game's own, the house ad, to every
 // ad unit: loading always fills, and a show hands the ad to the presenter that the game installed,
 // which plays it for a few seconds and says whether it was watched to the end or skipped.
+// Its banner is the house banner, a strip that the game's banner presenter draws.
 #pragma once
 
 #include <map>
@@ -32,6 +33,15 @@ class DesktopAdPlayer : public AdPlayer {
   void Show(const std::string& adUnitId, engine::Owner owner, ShowListener listener) override;
   void SetPresenter(engine::Owner owner, Presenter presenter) override;
 
+  void SetBannerPosition(BannerPosition position) override { _bannerPosition = position; }
+  void LoadBanner(const std::string& adUnitId, engine::Owner owner,
+                  BannerLoadListener listener) override;
+  void ShowBanner(engine::Owner owner, BannerShowListener listener) override;
+  void HideBanner(bool destroy = false) override;
+  bool IsBannerLoaded() const override { return !_bannerUnitId.empty(); }
+  bool IsBannerShowing() const override { return _isBannerShowing; }
+  void SetBannerPresenter(engine::Owner owner, BannerPresenter presenter) override;
+
   bool IsShowing() const { return _isShowing; }
 
  private:
@@ -44,6 +54,14 @@ class DesktopAdPlayer : public AdPlayer {
   bool _isShowing = false;
   engine::Owner _presenterOwner;
   Presenter _presenter;
+
+  BannerPosition _bannerPosition = BannerPosition::BottomCenter;
+  std::string _bannerUnitId;  // Of the banner loaded, if there is one.
+  bool _isBannerShowing = false;
+  engine::Owner _bannerListenerOwner;
+  BannerShowListener _bannerListener;
+  engine::Owner _bannerPresenterOwner;
+  BannerPresenter _bannerPresenter;
 };
 
 }  // namespace platform

@@ -76,8 +76,8 @@ void DesktopStore::Initialize(std::vector<ProductDefinition> products, engine::O
   for (const ProductDefinition& product : products) {
     if (std::ranges::any_of(known, [&](const StoreProduct& p) { return p.id == product.id; }))
       continue;
-    known.push_back({product.id, product.defaultTitle, DollarPrice(product.defaultPriceCents),
-                     /*availableToPurchase=*/true});
+    known.push_back({product.id, product.id, product.defaultTitle,
+                     DollarPrice(product.defaultPriceCents), /*availableToPurchase=*/true});
   }
   _tasks.Later(owner, [this, known = std::move(known)]() mutable {
     _isInitializing = false;

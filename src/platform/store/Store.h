@@ -26,6 +26,8 @@ struct ProductDefinition {
 
 struct StoreProduct {
   std::string id;
+  // The store's own name for it, which may differ from store to store.
+  std::string storeSpecificId;
   std::string localizedTitle;
   std::string localizedPriceString;  // As the store shows it, currency and all.
   bool availableToPurchase = false;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/base/JsonView.h"
@@ -6,7 +9,9 @@
 #include "game/economy/purchase/PurchaseManager.h"
 #include "game/economy/purchase/StandardPurchaseNotifier.h"
 #include "game/economy/purchase/WDIAPManager.h"
+#include "game/economy/store/EnergyRefillPurchaseHelper.h"
 #include "game/economy/store/WDStoreItemManager.h"
+#include "game/economy/wheel/WheelSpinPopupScript.h"
 #include "game/ui/InputLock.h"
 #include "platform/desktop/DesktopStore.h"
 #include "tests/game/Tap.h"
@@ -22,7 +27,11 @@ constexpr std::string_view Catalogue = R"({
   "pouch": { "productId": "stallory.horseshoes_1", "tags": ["premium"], "costUsd": 99, "title": "storeHorseshoes1", "premium": 20 },
   "wind": { "productId": "stallory.energy_bundle", "tags": ["energy_bundle"], "costUsd": 199, "title": "storeEnergyBundle", "cash": 1000, "energy": 5 },
   "once": { "productId": "stallory.starter_1", "tags": ["starter_bundle"], "costUsd": 199, "title": "storeStarter1", "premium": 30, "singlePurchaseOnly": true },
-  "coat": { "productId": "stallory.coat_zebra", "tags": ["horse_texture"], "costUsd": 299, "title": "storeHorseTrade" }
+  "coat": { "productId": "stallory.coat_zebra", "tags": ["horse_texture"], "costUsd": 299, "title": "storeHorseTrade" },
+  "tank": { "productId": "stallory.energy_refill", "tags": ["energy"], "costUsd": 99, "title": "storeEnergyRefill", "energy": 1 },
+  "trade": { "productId": "stallory.horse_trade_1", "tags": ["horse_trade"], "costUsd": 299, "title": "storeHorseTrade" },
+  "spin": { "productId": "stallory.wheel_spin", "tags": ["spin"], "costUsd": 99, "title": "storeWheelSpin", "spins": 1 },
+  "gift": { "productId": "stallory.horseshoes_2", "tags": ["premium"], "costUsd": 0, "title": "storeHorseshoes1", "premium": 5 }
 })";
 
 class PurchaseTest : public FrontEndTest {
@@ -44,13 +53,15 @@ class PurchaseTest : public FrontEndTest {
   std::shared_ptr<WDStoreItem> Item(std::string_view id) {
     return WDStoreItemManager::Instance->GetWDStoreItemByItemId(id);
   }
-  void Buy(std::string_view id) {
+  void Buy(std::string_view id, PurchaseGoods goods = {}) {
     PurchaseManager::Instance->Purchase(
         Item(id), PurchaseManager::StoreIapButton, {},
         {startUp, [this](const auto& item) { heard.push_back("bought " + item->storeItemId); }},
-        {startUp, [this](const auto& item, const LocalizedString& why) {
+        {startUp,
+         [this](const auto& item, const LocalizedString& why) {
            heard.push_back("failed " + item->storeItemId + ": " + why.ToString());
-         }});
+         }},
+        std::move(goods));
     RunSeconds(0.5f);  // The sheet slides in.
   }
   const std::vector<platform::StoreTransaction>& Unfinished() {
@@ -235,6 +246,127 @@ TEST_F(PurchaseTest, TheNotifierCompletesOnceAfterItsLastPopup) {
   EXPECT_EQ(completed, 1);
   StandardPurchaseNotifier::NotifyUserOfGrant(*Item("coat"), {startUp, [&] { ++completed; }});
   EXPECT_EQ(completed, 2);
+}
+
+// What a screen's callback used to bring after the payment is granted with the item: a payment that
+// only the next start sees through brings it too, and one whose grant is saved brings it once.
+TEST_F(PurchaseTest, GoodsBeyondTheItemArriveOnceWhateverMomentTheGameDiesAt) {
+  const std::string coat = "Horse_Premium_Pinto";
+  const int tier = UserHorseManager::GetActiveHorseTier();
+  const auto horse = [tier] { return UserHorseManager::GetHorseByTier(tier); };
+  const struct {
+    std::string_view name;
+    std::function<void()> buy;
+    std::function<bool()> hasGoods;
+    std::function<void()> useGoods;
+  } cases[] = {
+      {"refill",
+       [this] {
+         EnergyRefillPurchaseHelper("hud", {}, {}).PurchaseEnergyRefill();
+         RunSeconds(0.5f);
+       },
+       [] { return Player().energy() == User::MaxEnergy; }, [] { Player().SetEnergy(2); }},
+      {"trade", [&] { Buy("trade", PurchaseGoods::HorseTrade(tier, coat)); },
+       [&] {
+         return horse()->horsecolor() == coat && horse()->breed() == "hybrid" &&
+                std::ranges::count(Player().purchasedHorseTextures(), coat) == 1;
+       },
+       [&] { horse()->SetHorsecolor("Horse_Bay"); }},
+      {"spin", [this] { Buy("spin", PurchaseGoods::WheelSpin()); },
+       [] { return PrizeWheel::WheelSpinPopupScript::OwedPaidSpins() == 1; },
+       [] {
+         platform::Current().Settings().SetInt(PrizeWheel::WheelSpinPopupScript::OwedSpinsKey, 0);
+       }},
+  };
+  for (const auto& goods : cases) {
+    SCOPED_TRACE(goods.name);
+    goods.useGoods();
+    goods.buy();
+    ASSERT_TRUE(
+        Tap("TestStoreBuy"));  // Paid; the store delivers in the next frame, which never comes.
+    Restart();
+    EXPECT_TRUE(goods.hasGoods());
+    RunSeconds(1);
+    EXPECT_TRUE(Unfinished().empty());
+
+    // Granted and saved, but the store is never told; the goods are used up before the game ends.
+    goods.useGoods();
+    goods.buy();
+    ASSERT_TRUE(Tap("TestStoreBuy"));
+    device->Files().SimulateFullDisk(true);
+    RunSeconds(2);
+    EXPECT_TRUE(goods.hasGoods());
+    goods.useGoods();
+    device->Files().SimulateFullDisk(false);
+    Restart();
+    EXPECT_FALSE(goods.hasGoods());
+    RunSeconds(1);
+    EXPECT_TRUE(Unfinished().empty());
+    log.Take();
+  }
+}
+
+// Saves held for a race stand for a game that dies before its grant reaches the disk. A free item
+// changes no spending, so only the transaction's id in the save can tell that the save lacks it.
+TEST_F(PurchaseTest, AGrantThatNeverReachedTheSaveIsGrantedAfterARestartAlsoWhenFree) {
+  for (const std::string_view id : {"pouch", "gift"}) {
+    SCOPED_TRACE(id);
+    const int premium = Player().premium();
+    const int granted = Item(id)->premium;
+    PersistentData::SetIsGameplayActive(true);
+    Buy(id);
+    ASSERT_TRUE(Tap("TestStoreBuy"));
+    RunSeconds(1);
+    EXPECT_EQ(Player().premium(), premium + granted);
+    Restart();
+    EXPECT_EQ(Player().premium(), premium + granted);
+    RunSeconds(1);
+    EXPECT_TRUE(Unfinished().empty());
+    Restart();
+    EXPECT_EQ(Player().premium(), premium + granted);
+  }
+}
+
+// An earlier version noted each grant in a stored setting with the total spending after it, and a
+// transaction that it left unconfirmed is still judged by that spending.
+TEST_F(PurchaseTest, AGrantNotedByAnEarlierVersionIsJudgedByItsSpending) {
+  const struct {
+    int notedTotal;
+    uint32_t grantedCash;
+  } cases[] = {{499, 0}, {998, 50000}};
+  int next = 50;
+  for (const auto& noted : cases) {
+    SCOPED_TRACE(noted.notedTotal);
+    const int64_t cash = Cash();
+    Player().SetTotalIAPSpend(499);
+    RunFrames(1);
+    const std::string transaction = fmt::format("test-{}", next++);
+    PurchaseManager::SetLastProductId("stallory.cash_2");
+    PurchaseManager::SetLastStoreItemId("purse");
+    platform::Settings& settings = platform::Current().Settings();
+    settings.SetString(PurchaseManager::GrantedTransactionsKey,
+                       fmt::format("{}={}", transaction, noted.notedTotal));
+    settings.Save();
+    device->Files().Replace(
+        platform::DesktopStore::LedgerFile,
+        fmt::format(
+            R"({{"next": {}, "unfinished": [{{"transactionId": "{}", "productId": "{}"}}]}})", next,
+            transaction, "stallory.cash_2"));
+    Restart();
+    EXPECT_EQ(Cash(), cash + noted.grantedCash);
+    RunSeconds(1);
+    EXPECT_TRUE(Unfinished().empty());
+    EXPECT_FALSE(platform::Current().Settings().Has(PurchaseManager::GrantedTransactionsKey));
+  }
+}
+
+TEST(PurchaseGoodsTest, ReadsWhatItWrote) {
+  for (const PurchaseGoods& goods : {PurchaseGoods(), PurchaseGoods::EnergyRefill(),
+                                     PurchaseGoods::HorseTrade(3, "Horse_Premium_Odd:Name")}) {
+    EXPECT_EQ(PurchaseGoods::Parse(goods.ToText()), goods) << goods.ToText();
+  }
+  for (const std::string_view damaged : {"horseTrade:", "horseTrade:x:Coat", "horseTrade:3:", "?"})
+    EXPECT_EQ(PurchaseGoods::Parse(damaged), PurchaseGoods()) << damaged;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Clock.h"
 #include "engine/base/JsonView.h"
 #include "engine/render/Texture.h"
 #include "game/economy/offers/WDBundleManager.h"
@@ -139,6 +140,18 @@ TEST_F(StoreCatalogueTest, ABundleIsOfferedForItsWindowOrUntilItsDate) {
   EXPECT_EQ(Catalogue().GetWDStoreItemByItemId("window")->actualExpirationDate, windowEnd);
   Skip(std::chrono::hours(23));
   EXPECT_TRUE(WDBundleManager::Instance->GetMyActiveBundles().empty());
+}
+
+// A window first seen between two whole seconds ends at the same moment in that run as after it.
+TEST_F(StoreCatalogueTest, AWindowEndsAtTheMomentThatIsKept) {
+  engine::Clock::Advance(std::chrono::milliseconds(400));
+  const std::string_view window = R"({ "window": { "tags": ["hud"], "expirationTimeSecs": 60 } })";
+  Download(window, R"(["window"])");
+  const auto seen = Catalogue().GetWDStoreItemByItemId("window")->actualExpirationDate;
+  ASSERT_TRUE(seen);
+  Download(window, R"(["window"])");
+  EXPECT_EQ(Catalogue().GetWDStoreItemByItemId("window")->actualExpirationDate, seen);
+  EXPECT_EQ(device->Settings().GetString("window"), seen->ToString());
 }
 
 TEST_F(StoreCatalogueTest, ALinkedBundleIsListedOnceAndOnlyForAdults) {

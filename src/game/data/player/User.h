@@ -154,6 +154,28 @@ class User {
   void EquipAwardItem(const std::string& item) { AddOnce(_equippedAwardItems, item); }
   void SetEquippedAwardItems(const List& value) { Set(_equippedAwardItems, value); }
 
+  // Offer-wall rewards paid into this wallet whose claim the backend has not yet been told of.
+  // They are saved with the balances that they went into, so that a reward is paid once whatever
+  // moment a run ends at.
+  const List& creditedOfferWallRewardIds() const { return _creditedOfferWallRewardIds; }
+  void AddCreditedOfferWallRewardId(const std::string& id) {
+    AddOnce(_creditedOfferWallRewardIds, id);
+  }
+  void RemoveCreditedOfferWallRewardId(const std::string& id) {
+    List kept = _creditedOfferWallRewardIds;
+    if (std::erase(kept, id) > 0) Set(_creditedOfferWallRewardIds, kept);
+  }
+
+  // Store transactions whose purchase this profile holds, until the store has been told. A
+  // transaction that the store delivers again is granted only when the profile that was read
+  // lacks it.
+  const List& grantedTransactions() const { return _grantedTransactions; }
+  void AddGrantedTransaction(const std::string& id) { AddOnce(_grantedTransactions, id); }
+  void RemoveGrantedTransaction(const std::string& id) {
+    List kept = _grantedTransactions;
+    if (std::erase(kept, id) > 0) Set(_grantedTransactions, kept);
+  }
+
   // Adds `amount` to the item's remaining uses. The change is stored with the next save.
   void UpdateAwardItemUseCount(const std::string& awardName, int amount);
   std::map<std::string, int> AwardItemUseCounts() const;
@@ -230,6 +252,8 @@ class User {
   List _unlockedAwardItems;
   List _equippedAwardItems;
   List _awardItemUseCounts;
+  List _creditedOfferWallRewardIds;
+  List _grantedTransactions;
 
   // Only carried from one save to the next.
   int _xp = 0;

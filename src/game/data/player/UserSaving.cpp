@@ -24,6 +24,8 @@ void User::ForEachSaved(Self& user, Record& record, Visitor visit) {
       hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted,
       lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted,
       maxTierAtLastAttemptedRace, lastAttemptedRace)
+  visit(user._creditedOfferWallRewardIds, record.creditedOfferWallRewardIds);
+  visit(user._grantedTransactions, record.grantedTransactions);
 }
 
 void User::WriteRecord(MainRecord& mainRecord) const {
@@ -47,4 +49,8 @@ void User::ReadRecord(const MainRecord& mainRecord) {
       member = RecordUtils::GetValueOrDefault(field, member);
     }
   });
+  // They name what this record's wallet was paid, and a record without them was paid none.
+  if (!mainRecord.user->creditedOfferWallRewardIds) _creditedOfferWallRewardIds.clear();
+  // A record from before purchases were listed holds none.
+  if (!mainRecord.user->grantedTransactions) _grantedTransactions.clear();
 }

@@ -39,7 +39,8 @@ RECORD(UserRecord, deviceId, AppleOrGoogleId, age, firstName, lastName, nickName
        unlockedAwardItems, equippedAwardItems, claimedLiveEventAwards, awardItemUseCounts,
        timedSeasonOneFinishDate, hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted,
        lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted,
-       maxTierAtLastAttemptedRace, lastAttemptedRace)
+       maxTierAtLastAttemptedRace, lastAttemptedRace, creditedOfferWallRewardIds,
+       grantedTransactions)
 RECORD(HorseStatsRecord, starts, firsts, seconds, thirds, totalEarnings, fastestSprint, fastestFull,
        horseValue, majorRacesWon, championshipRacesWon)
 RECORD(HorseRecord, name, jockeyname, attr1, attr2, attr3, attr4, attr5, minAttr1, minAttr2,

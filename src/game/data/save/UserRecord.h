@@ -39,4 +39,8 @@ struct UserRecord {
   std::optional<int> lastMaxTierCircuitRaceAttempted, lastMaxTierMajorRaceAttempted;
   std::optional<int> lastMaxTierChampionshipRaceAttempted, maxTierAtLastAttemptedRace;
   std::optional<std::string> lastAttemptedRace;
+  // Offer-wall rewards credited to this record's wallet and not yet known to be claimed.
+  std::optional<std::vector<std::string>> creditedOfferWallRewardIds;
+  // Store transactions whose purchase this record holds and that the store has yet to be told of.
+  std::optional<std::vector<std::string>> grantedTransactions;
 };

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/ads/HouseAdScript.h"
+#include "game/economy/ads/HouseBannerScript.h"
 #include "game/economy/ads/OBAdsManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/config/WDRuntime.h"
@@ -37,6 +38,7 @@ void AdManager::WDAwake() {
   // The start-up object carries the wrapper; one that came up without it gets it here.
   if (!adsManager && GetObject().Get<Bootstrap>()) adsManager = GetObject().Add<OBAdsManager>();
   platform::Current().Ads().SetPresenter(this, &HouseAdScript::Present);
+  platform::Current().Ads().SetBannerPresenter(this, HouseBannerScript::Presenter());
   if (adsManager) adsManager->Init(this, this);
 }
 

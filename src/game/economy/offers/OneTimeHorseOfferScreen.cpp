@@ -156,7 +156,8 @@ void OneTimeHorseOfferScreen::SwitchHorses() {
     if (!Managers::PurchaseManager::Instance) return;
     Managers::PurchaseManager::Instance->Purchase(
         _tradeItem, Managers::PurchaseManager::OneTimeHorseOfferScreen, {},
-        {this, [this](const std::shared_ptr<WDStoreItem>&) { FinishTrade(); }}, {});
+        {this, [this](const std::shared_ptr<WDStoreItem>&) { FinishTrade(); }}, {},
+        PurchaseGoods::HorseTrade(UserHorseManager::GetActiveHorseTier(), _myPremiumHorse->id));
     return;
   }
   if (!ResourceManager::Instance) return;

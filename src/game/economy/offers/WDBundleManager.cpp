@@ -102,8 +102,11 @@ void WDBundleManager::UpdateExpirationDateForItem(WDStoreItem& item) {
     item.actualExpirationDate =
         DateTime::TryParse(settings.GetString(item.storeItemId)).value_or(windowEnd);
   } else if (item.expirationTimeSecs && *item.expirationTimeSecs > 0) {
-    item.actualExpirationDate = windowEnd;
-    settings.SetString(item.storeItemId, windowEnd.ToString());
+    // The window ends at the moment that is kept, to the second, so that it ends alike in this
+    // run, after a new download and after a restart.
+    const std::string end = windowEnd.ToString();
+    item.actualExpirationDate = DateTime::TryParse(end).value_or(windowEnd);
+    settings.SetString(item.storeItemId, end);
   } else if (!item.expirationDate.empty()) {
     item.actualExpirationDate = DateTime::TryParse(item.expirationDate).value_or(now);
   }

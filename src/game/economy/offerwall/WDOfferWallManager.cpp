@@ -1,10 +1,16 @@
 #include "game/economy/offerwall/WDOfferWallManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Schema.h"
 #include "game/data/player/ResourceManager.h"
+#include "game/data/player/UserDataManager.h"
 #include "game/data/save/AWSManager.h"
+#include "game/data/save/CognitoStorageStrategy.h"
+#include "game/data/save/RecordJson.h"
 #include "game/economy/offerwall/OfferWallTestSheet.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/localisation/iLoc.h"
@@ -15,9 +21,9 @@
 
 PLAIN_COMPONENT(WDOfferWallManager);
 
-namespace {
-
 namespace Tapjoy = Wendrel::WebServices::Tapjoy;
+
+namespace {
 
 Wendrel::Logger logger("Offer Wall");
 
@@ -40,6 +46,54 @@ std::string DeploymentKey(std::string_view name) {
 
 void Debug(std::string_view message) {
   if (WDOfferWallManager::VERBOSE_LOGGING) logger.Debug(std::string(message));
+}
+
+User* Player() {
+  return UserDataManager::Instance ? UserDataManager::Instance->userData.get() : nullptr;
+}
+
+bool IsCredited(const User& user, const std::string& id) {
+  return std::ranges::find(user.creditedOfferWallRewardIds(), id) !=
+         user.creditedOfferWallRewardIds().end();
+}
+
+int ToInt(int64_t amount) {
+  return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
+// The stored save record changes its hash whenever a new one is stored.
+std::string StoredSaveHash() {
+  using Stallory::Storage::CognitoStorageStrategy;
+  try {
+    return platform::Current()
+        .Sync()
+        .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
+        ->Get(CognitoStorageStrategy::HashKey)
+        .value_or("");
+  } catch (const std::exception& e) {
+    logger.Warning(e.what());
+    return "";
+  }
+}
+
+// The rewards that the stored record's wallet has been paid.
+std::set<std::string> StoredCreditedIds() {
+  using Stallory::Storage::CognitoStorageStrategy;
+  try {
+    const std::optional<std::string> json =
+        platform::Current()
+            .Sync()
+            .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
+            ->Get(CognitoStorageStrategy::JsonKey);
+    if (!json) return {};
+    const MainRecord record = RecordJson::Read(*json);
+    if (!record.user || !record.user->creditedOfferWallRewardIds) return {};
+    return {record.user->creditedOfferWallRewardIds->begin(),
+            record.user->creditedOfferWallRewardIds->end()};
+  } catch (const std::exception& e) {
+    logger.Warning(e.what());
+    return {};
+  }
 }
 
 }  // namespace
@@ -322,7 +376,7 @@ void WDOfferWallManager::ShowFailurePopup(std::string_view detail) {
 
 // Rewards
 
-std::set<std::string> WDOfferWallManager::CreditedIds() {
+std::set<std::string> WDOfferWallManager::LegacyCreditedIds() {
   const std::string stored = platform::Current().Settings().GetString(CreditedRewardsSetting, "[]");
   std::set<std::string> ids;
   try {
@@ -334,8 +388,10 @@ std::set<std::string> WDOfferWallManager::CreditedIds() {
   return ids;
 }
 
-void WDOfferWallManager::StoreCreditedIds(const std::set<std::string>& ids) {
-  platform::Current().Settings().SetString(CreditedRewardsSetting, nlohmann::json(ids).dump());
+void WDOfferWallManager::StoreLegacyCreditedIds(const std::set<std::string>& ids) {
+  platform::Settings& settings = platform::Current().Settings();
+  if (ids.empty()) return settings.Delete(CreditedRewardsSetting);
+  settings.SetString(CreditedRewardsSetting, nlohmann::json(ids).dump());
 }
 
 void WDOfferWallManager::CheckPendingOffers(Owner owner, CheckCallback onCheckComplete) {
@@ -346,44 +402,94 @@ void WDOfferWallManager::CheckPendingOffers(Owner owner, CheckCallback onCheckCo
   Tapjoy::Service::GetPendingRewards(
       Instance,
       [answer](const Tapjoy::GetPendingRewardsResponse& response) {
-        std::set<std::string> credited = CreditedIds();
-        std::set<std::string> toMark;
-        int64_t premium = 0;
-        int64_t cash = 0;
-        static const std::vector<Tapjoy::PendingReward> None;
-        for (const Tapjoy::PendingReward& reward :
-             response.pendingRewards ? *response.pendingRewards : None) {
-          const bool isPremium = reward.currency == PremiumCurrency;
-          if (!isPremium && reward.currency != CashCurrency) {
-            logger.Error("Tapjoy reward for invalid currency " + reward.currency);
-            continue;
-          }
-          toMark.insert(reward.id);
-          // Credited by an earlier check whose mark has not gone through yet.
-          if (!credited.insert(reward.id).second) continue;
-          (isPremium ? premium : cash) += reward.amount;
-        }
-        // Remembered first: a crash before the mark must not credit them again.
-        StoreCreditedIds(credited);
-        if (ResourceManager::Instance) {
-          if (premium > 0) ResourceManager::Instance->AddPremium(static_cast<int>(premium), {}, {});
-          if (cash > 0) ResourceManager::Instance->AddCash(cash, {}, {});
-        }
-        CurrencyAmounts result;
-        if (premium > 0) result.emplace(PremiumKey, premium);
-        if (cash > 0) result.emplace(CashKey, cash);
-        answer(result);
-        if (!toMark.empty() && Instance) Instance->MarkClaimed(std::move(toMark));
+        if (!response.pendingRewards) return answer({});
+        ForgetClaimed(*response.pendingRewards);
+        answer(CreditRewards(*response.pendingRewards));
       },
       [answer] { answer({}); });
+}
+
+void WDOfferWallManager::ForgetClaimed(const PendingRewards& pending) {
+  const auto isPending = [&](const std::string& id) {
+    return std::ranges::any_of(pending, [&](const auto& reward) { return reward.id == id; });
+  };
+  if (User* user = Player()) {
+    const User::List credited = user->creditedOfferWallRewardIds();
+    for (const std::string& id : credited) {
+      if (!isPending(id)) user->RemoveCreditedOfferWallRewardId(id);
+    }
+  }
+  std::set<std::string> legacy = LegacyCreditedIds();
+  if (std::erase_if(legacy, [&](const std::string& id) { return !isPending(id); }) > 0) {
+    StoreLegacyCreditedIds(legacy);
+  }
+}
+
+WDOfferWallManager::CurrencyAmounts WDOfferWallManager::CreditRewards(
+    const PendingRewards& rewards) {
+  User* user = Player();
+  // With no wallet to pay into they stay pending at the backend, for a later check.
+  if (!user || !ResourceManager::Instance) return {};
+  const std::set<std::string> legacy = LegacyCreditedIds();
+  std::set<std::string> toMark;
+  int64_t premium = 0;
+  int64_t cash = 0;
+  for (const Tapjoy::PendingReward& reward : rewards) {
+    const bool isPremium = reward.currency == PremiumCurrency;
+    if (!isPremium && reward.currency != CashCurrency) {
+      logger.Error("Tapjoy reward for invalid currency " + reward.currency);
+      continue;
+    }
+    toMark.insert(reward.id);
+    // Credited by an earlier check whose mark has not gone through yet.
+    if (legacy.contains(reward.id) || IsCredited(*user, reward.id)) continue;
+    user->AddCreditedOfferWallRewardId(reward.id);
+    (isPremium ? premium : cash) += reward.amount;
+  }
+  if (premium > 0) ResourceManager::Instance->AddPremium(ToInt(premium), {}, {});
+  if (cash > 0) ResourceManager::Instance->AddCash(cash, {}, {});
+  CurrencyAmounts result;
+  if (premium > 0) result.emplace(PremiumKey, premium);
+  if (cash > 0) result.emplace(CashKey, cash);
+  if (!toMark.empty() && Instance) Instance->StartRoutine(Instance->MarkOnceStored(toMark));
+  return result;
+}
+
+Routine WDOfferWallManager::MarkOnceStored(std::set<std::string> ids) {
+  std::string seenHash;
+  std::set<std::string> stored;
+  while (true) {
+    // Ids that memory no longer holds went with a record that another replaced, such as the
+    // cloud's: that wallet was never paid them, so they stay pending for it.
+    const std::set<std::string> legacy = LegacyCreditedIds();
+    User* user = Player();
+    std::erase_if(ids, [&](const std::string& id) {
+      return !legacy.contains(id) && !(user && IsCredited(*user, id));
+    });
+    if (ids.empty()) co_return;
+    if (std::string hash = StoredSaveHash(); hash != seenHash) {
+      seenHash = std::move(hash);
+      stored = StoredCreditedIds();
+    }
+    const bool isOnDisk = std::ranges::all_of(
+        ids, [&](const std::string& id) { return legacy.contains(id) || stored.contains(id); });
+    if (isOnDisk) break;
+    co_await RealSeconds(SaveCheckSeconds);
+  }
+  MarkClaimed(std::move(ids));
 }
 
 void WDOfferWallManager::MarkClaimed(std::set<std::string> ids) {
   Tapjoy::Service::MarkRewardsClaimed(this, {ids.begin(), ids.end()},
                                       [ids](const Tapjoy::MarkRewardsClaimedResponse&) {
-                                        std::set<std::string> credited = CreditedIds();
-                                        for (const std::string& id : ids) credited.erase(id);
-                                        StoreCreditedIds(credited);
+                                        if (User* user = Player()) {
+                                          for (const std::string& id : ids)
+                                            user->RemoveCreditedOfferWallRewardId(id);
+                                        }
+                                        std::set<std::string> legacy = LegacyCreditedIds();
+                                        const size_t before = legacy.size();
+                                        for (const std::string& id : ids) legacy.erase(id);
+                                        if (legacy.size() != before) StoreLegacyCreditedIds(legacy);
                                       },
                                       {});
 }

@@ -14,9 +14,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/economy/store/WDStoreItemTag.h"
 #include "game/foundation/core/WDBehaviour.h"
+#include "game/online/webservices/TapjoyService.h"
 #include "platform/offerwall/OfferWall.h"
 
 class WDOfferWallManager : public WDBehaviour {
@@ -24,6 +26,7 @@ class WDOfferWallManager : public WDBehaviour {
   // What a check credited, by "premium" and "cash"; a currency is there only above 0.
   using CurrencyAmounts = std::map<std::string, int64_t, std::less<>>;
   using CheckCallback = std::function<void(const CurrencyAmounts&)>;
+  using PendingRewards = std::vector<Wendrel::WebServices::Tapjoy::PendingReward>;
 
   static inline Ref<WDOfferWallManager> Instance;
   static inline bool tapjoyIsEnabled = true;
@@ -33,9 +36,12 @@ class WDOfferWallManager : public WDBehaviour {
   static constexpr std::string_view PremiumPlacement = "BuyPremium";
   // A wait for content that no event ends gives up after this, with the failure popup.
   static constexpr float PlacementWaitSeconds = 10;
-  // Rewards that have been credited and not yet marked claimed, by id, as JSON. They stay pending
-  // at the backend until the mark succeeds, and must not be credited again meanwhile.
+  // Where earlier versions kept the ids of rewards credited and not yet marked claimed, as JSON.
+  // They still count as credited until their mark succeeds; credited ids now go into the player's
+  // saved record, beside the wallet that they were paid into.
   static constexpr std::string_view CreditedRewardsSetting = "offerwall.creditedRewardIds";
+  // How often a credit that waits for the disk looks at the stored save record.
+  static constexpr float SaveCheckSeconds = 0.1f;
 
   // Connects for the player's cloud identity.
   void InitTapJoy();
@@ -86,8 +92,14 @@ class WDOfferWallManager : public WDBehaviour {
   void HandleContentReady(const std::string& placementName);
   void HandleContentDismiss(const std::string& placementName);
 
-  static std::set<std::string> CreditedIds();
-  static void StoreCreditedIds(const std::set<std::string>& ids);
+  static std::set<std::string> LegacyCreditedIds();
+  static void StoreLegacyCreditedIds(const std::set<std::string>& ids);
+  static CurrencyAmounts CreditRewards(const PendingRewards& rewards);
+  // The backend no longer holds them, so their marks have gone through.
+  static void ForgetClaimed(const PendingRewards& pending);
+  // A reward is marked only once the record that holds its credit is on the disk: marked earlier,
+  // a run that ends before the save would lose it.
+  Routine MarkOnceStored(std::set<std::string> ids);
   void MarkClaimed(std::set<std::string> ids);
   static void ShowFailurePopup(std::string_view detail = {});
 

@@ -2,17 +2,21 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
 #include "game/data/player/Resource.h"
 #include "game/data/player/ResourceManager.h"
 #include "game/data/player/UserDataManager.h"
+#include "game/data/player/UserHorseManager.h"
 #include "game/data/save/CognitoStorageStrategy.h"
 #include "game/data/save/PersistentData.h"
 #include "game/economy/purchase/IAPPlugin.h"
 #include "game/economy/purchase/TestStoreSheet.h"
 #include "game/economy/purchase/WDIAPManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
+#include "game/economy/wheel/WheelSpinPopupScript.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/config/WDRuntime.h"
 #include "game/foundation/core/NumberFormat.h"
@@ -28,10 +32,9 @@ namespace {
 
 constexpr std::string_view LastProductIdKey = "purchase.lastProductId";
 constexpr std::string_view LastStoreItemIdKey = "purchase.lastStoreItemId";
-// Transactions granted but not yet confirmed to the store, each with the player's total spending
-// just after its grant: "id=total;id=total".
-constexpr std::string_view GrantedTransactionsKey = "purchase.grantedTransactions";
 constexpr float SaveCheckSeconds = 0.1f;
+// A premium coat is worn by a horse of this breed.
+constexpr std::string_view HybridBreed = "hybrid";
 
 // Texts that the store's own answers may carry in place of a price.
 bool IsUsablePrice(std::string_view price) {
@@ -87,7 +90,7 @@ void PurchaseManager::OnInitFailure(const std::string& reason) {
 void PurchaseManager::Purchase(std::shared_ptr<WDStoreItem> item, std::string purchaseLocation,
                                OwnedAction onConfirmationDecline,
                                SuccessCallback onPurchaseSuccessCb,
-                               FailureCallback onPurchaseFailureCb) {
+                               FailureCallback onPurchaseFailureCb, PurchaseGoods goods) {
   AudioManager::ButtonSound();
   if (!item) {
     if (ScreenManager::Instance) {
@@ -99,6 +102,7 @@ void PurchaseManager::Purchase(std::shared_ptr<WDStoreItem> item, std::string pu
   }
   _itemToPurchase = std::move(item);
   _purchaseLocation = std::move(purchaseLocation);
+  _goodsToPurchase = std::move(goods);
   _onPurchaseSuccessCb = std::move(onPurchaseSuccessCb);
   _onPurchaseFailureCb = std::move(onPurchaseFailureCb);
   const bool asks = !WDRuntime::Instance || !WDRuntime::Instance->PurchaseBehaviour ||
@@ -117,6 +121,10 @@ void PurchaseManager::TryPurchase() {
   _isPurchasing = true;
   SetLastProductId(item.productId);
   SetLastStoreItemId(item.storeItemId);
+  platform::Settings& settings = platform::Current().Settings();
+  settings.SetString(LastGoodsKey, _goodsToPurchase.ToText());
+  // On the disk before the store can take the payment.
+  settings.Save();
   ResourceList resources;
   if (item.cash > 0)
     resources.Resources.push_back(
@@ -143,11 +151,8 @@ void PurchaseManager::OnPurchaseSuccessHandler(const std::string& productId,
   User* user = UserDataManager::Instance ? UserDataManager::Instance->userData.get() : nullptr;
 
   if (std::exchange(_isPurchasing, false)) Utils::InputLock::Unlock(/*force=*/true, 1);
-  // Granted by an earlier run, which ended before the store heard of it: the save that was read
-  // already holds the grant when it holds the spending that came with it.
-  const auto granted = GrantedTransactions();
-  if (const auto spent = granted.find(transactionId);
-      spent != granted.end() && user && user->totalIAPSpend() >= spent->second) {
+  // Granted by an earlier run, which ended before the store heard of it.
+  if (IsGrantSaved(transactionId, user)) {
     _grantedTransactions.insert(transactionId);
     Confirm(transactionId);
     _onPurchaseSuccessCb = {};
@@ -166,8 +171,11 @@ void PurchaseManager::OnPurchaseSuccessHandler(const std::string& productId,
     platform::Current().Settings().SetString(item->storeItemId, now.ToString());
   }
   GrantPurchasedItems(*item);
+  // Noted with the request that this delivery answers, in this run or an earlier one.
+  GrantGoods(PurchaseGoods::Parse(platform::Current().Settings().GetString(LastGoodsKey)));
+  // In the same save as the grant.
+  if (user) user->AddGrantedTransaction(transactionId);
   _grantedTransactions.insert(transactionId);
-  RememberGrant(transactionId, user ? user->totalIAPSpend() : 0);
   StartRoutine(ConfirmOnceSaved(transactionId, hashBefore));
 
   const SuccessCallback onSuccess = std::exchange(_onPurchaseSuccessCb, {});
@@ -195,11 +203,25 @@ Routine PurchaseManager::ConfirmOnceSaved(std::string transactionId, std::string
 
 void PurchaseManager::Confirm(const std::string& transactionId) {
   WDIAPManager::ConfirmPendingPurchase(transactionId);
-  auto granted = GrantedTransactions();
-  if (granted.erase(transactionId)) StoreGrantedTransactions(granted);
+  auto noted = NotedGrants();
+  if (noted.erase(transactionId)) StoreNotedGrants(noted);
+  if (UserDataManager::Instance && UserDataManager::Instance->userData)
+    UserDataManager::Instance->userData->RemoveGrantedTransaction(transactionId);
 }
 
-std::map<std::string, int> PurchaseManager::GrantedTransactions() {
+bool PurchaseManager::IsGrantSaved(const std::string& transactionId, const User* user) {
+  if (!user) return false;
+  if (std::ranges::find(user->grantedTransactions(), transactionId) !=
+      user->grantedTransactions().end())
+    return true;
+  // Noted by a run from before the save listed its grants: the save holds the grant when it holds
+  // the spending that came with it.
+  const auto noted = NotedGrants();
+  const auto spent = noted.find(transactionId);
+  return spent != noted.end() && user->totalIAPSpend() >= spent->second;
+}
+
+std::map<std::string, int> PurchaseManager::NotedGrants() {
   std::map<std::string, int> granted;
   for (const std::string& entry :
        Split(platform::Current().Settings().GetString(GrantedTransactionsKey), ';')) {
@@ -214,7 +236,7 @@ std::map<std::string, int> PurchaseManager::GrantedTransactions() {
   return granted;
 }
 
-void PurchaseManager::StoreGrantedTransactions(const std::map<std::string, int>& granted) {
+void PurchaseManager::StoreNotedGrants(const std::map<std::string, int>& granted) {
   std::string text;
   for (const auto& [transaction, spend] : granted) {
     if (!text.empty()) text += ";";
@@ -228,12 +250,6 @@ void PurchaseManager::StoreGrantedTransactions(const std::map<std::string, int>&
   }
   // On the disk before anything else happens, so that a crash cannot forget it.
   settings.Save();
-}
-
-void PurchaseManager::RememberGrant(const std::string& transactionId, int totalSpend) {
-  auto granted = GrantedTransactions();
-  granted[transactionId] = totalSpend;
-  StoreGrantedTransactions(granted);
 }
 
 void PurchaseManager::OnPurchaseFailureHandler(const std::string& reason,
@@ -269,6 +285,42 @@ void PurchaseManager::GrantPurchasedItems(const WDStoreItem& storeItem) {
   if (storeItem.HasTag(WDStoreItemTag::horse_texture) && UserDataManager::Instance &&
       UserDataManager::Instance->userData)
     UserDataManager::Instance->userData->AddPurchasedHorseTexture(id);
+  Stallory::Storage::PersistentData::SetDirty(true);
+}
+
+void PurchaseManager::GrantGoods(const PurchaseGoods& goods) {
+  switch (goods.kind) {
+    case PurchaseGoods::Kind::None:
+      return;
+    case PurchaseGoods::Kind::EnergyRefill:
+      if (ResourceManager::Instance)
+        ResourceManager::Instance->RefillEnergy(ResourceManager::Category::IAP, "energyRefill");
+      break;
+    case PurchaseGoods::Kind::HorseTrade: {
+      const auto horse =
+          UserHorseManager::Instance ? UserHorseManager::GetHorseByTier(goods.tier) : nullptr;
+      User* user = UserDataManager::Instance ? UserDataManager::Instance->userData.get() : nullptr;
+      if (!horse || !user) {
+        Logger.Error(fmt::format("No horse of tier {} to take the traded coat {}", goods.tier,
+                                 goods.premiumHorse));
+        return;
+      }
+      horse->SetBreed(std::string(HybridBreed));
+      horse->SetHorsecolor(goods.premiumHorse);
+      user->AddPurchasedHorseTexture(goods.premiumHorse);
+      user->AddUnlockedHorseTexture(goods.premiumHorse);
+      UserHorseManager::RaiseDataChanged();
+      break;
+    }
+    case PurchaseGoods::Kind::WheelSpin: {
+      // Owed until the wheel has paid its prize.
+      platform::Settings& settings = platform::Current().Settings();
+      const std::string_view owed = PrizeWheel::WheelSpinPopupScript::OwedSpinsKey;
+      settings.SetInt(owed, std::max(0, settings.GetInt(owed)) + 1);
+      settings.Save();
+      break;
+    }
+  }
   Stallory::Storage::PersistentData::SetDirty(true);
 }
 

@@ -4,8 +4,11 @@
 // the item and raises OnPurchaseSuccess; any failure shows a popup and raises OnPurchaseFailure.
 //
 // A delivered transaction is confirmed to the store only once its grant is in the local save, so a
-// crash in between delivers it again at the next start. One that the game refuses (not the product
-// that was asked for, or no such item) stays unfinished at the store.
+// crash in between delivers it again at the next start. The save that holds a grant holds the
+// transaction's id, and one delivered again is granted exactly when the save that was read lacks
+// it. One that the game refuses (not the product that was asked for, or no such item) stays
+// unfinished at the store. What a purchase brings besides its item, as a full energy bar, is
+// noted when it starts and granted with the item, never by a screen's callback alone.
 #pragma once
 
 #include <functional>
@@ -14,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "game/economy/purchase/PurchaseGoods.h"
 #include "game/economy/store/WDStoreItem.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/core/OwnedAction.h"
@@ -23,6 +27,7 @@
 #include "platform/store/Store.h"
 
 struct ResourceList;
+class User;
 
 namespace Managers {
 
@@ -58,11 +63,19 @@ class PurchaseManager : public WDBehaviour {
   // How long a grant may wait for the save before its transaction is confirmed all the same.
   static constexpr float SaveWaitSeconds = 10;
 
+  // What a purchase brings besides its item, noted when it starts.
+  static constexpr std::string_view LastGoodsKey = "purchase.lastGoods";
+  // Grants from before the save listed them, each with the player's total spending just after it:
+  // "id=total;id=total". Such a transaction delivered again counts as saved when the save that was
+  // read holds that spending. Only read now, and an entry goes once the store has been told.
+  static constexpr std::string_view GrantedTransactionsKey = "purchase.grantedTransactions";
+
   // Any callback may be empty. A new request overtakes one that is still waiting for its
-  // confirmation; the overtaken request's callbacks are dropped.
+  // confirmation; the overtaken request's callbacks are dropped. `goods` are granted with the item,
+  // before the success callback runs.
   void Purchase(std::shared_ptr<WDStoreItem> item, std::string purchaseLocation,
                 OwnedAction onConfirmationDecline = {}, SuccessCallback onPurchaseSuccessCb = {},
-                FailureCallback onPurchaseFailureCb = {});
+                FailureCallback onPurchaseFailureCb = {}, PurchaseGoods goods = {});
   // Buys what Purchase stored; the confirmation's "YES" button.
   void TryPurchase();
 
@@ -73,6 +86,7 @@ class PurchaseManager : public WDBehaviour {
 
   // Into the wallet and the profile, with the category IAP and the store item id.
   static void GrantPurchasedItems(const WDStoreItem& storeItem);
+  static void GrantGoods(const PurchaseGoods& goods);
 
   static std::string GetLastProductId();
   static void SetLastProductId(const std::string& id);
@@ -92,16 +106,16 @@ class PurchaseManager : public WDBehaviour {
   // Confirms the transaction to the store once the save holds what it granted.
   Routine ConfirmOnceSaved(std::string transactionId, std::string hashBefore);
   void Confirm(const std::string& transactionId);
-  // Kept in a stored setting until the store has been told, so that a delivery after a crash is
-  // granted only when the save that was read lacks it.
-  static std::map<std::string, int> GrantedTransactions();
-  static void StoreGrantedTransactions(const std::map<std::string, int>& granted);
-  static void RememberGrant(const std::string& transactionId, int totalSpend);
+  // Whether the save that was read holds the grant of a transaction delivered again.
+  static bool IsGrantSaved(const std::string& transactionId, const User* user);
+  static std::map<std::string, int> NotedGrants();
+  static void StoreNotedGrants(const std::map<std::string, int>& granted);
   void ShowPurchaseSheet(const platform::PurchaseSheet& sheet,
                          std::function<void(platform::PurchaseSheet::Answer)> answer);
 
   std::shared_ptr<WDStoreItem> _itemToPurchase;
   std::string _purchaseLocation;
+  PurchaseGoods _goodsToPurchase;
   SuccessCallback _onPurchaseSuccessCb;
   FailureCallback _onPurchaseFailureCb;
   bool _isPurchasing = false;

@@ -57,6 +57,8 @@ void WDIAPManager::Initialize(const std::vector<std::string>& consumableProductI
     return;
   }
   IAPPlugin::Instance->InitializePurchasing(std::move(items));
+  // Started before, by another registration, so the store's answer has come already.
+  if (IAPPlugin::Instance->IsInitialized()) _isInitialized = true;
 }
 
 void WDIAPManager::AttemptPurchase(const std::string& productId, const ResourceList& /*resources*/,

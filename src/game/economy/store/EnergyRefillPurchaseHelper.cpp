@@ -1,6 +1,5 @@
 #include "game/economy/store/EnergyRefillPurchaseHelper.h"
 
-#include "game/data/player/ResourceManager.h"
 #include "game/economy/purchase/PurchaseManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
 #include "game/foundation/localisation/iLoc.h"
@@ -47,14 +46,14 @@ void EnergyRefillPurchaseHelper::PurchaseEnergyRefill() {
       {pending.get(),
        [pending](const std::shared_ptr<WDStoreItem>& bought, const LocalizedString& reason) {
          pending->helper.OnEnergyRefillFailure(bought, reason);
-       }});
+       }},
+      PurchaseGoods::EnergyRefill());
 }
 
+// The purchase has filled the bar along with the item's own energy, so that a payment that only a
+// restart sees through still fills it.
 void EnergyRefillPurchaseHelper::OnEnergyRefillSuccess(const std::shared_ptr<WDStoreItem>&) {
   ShowMiniPopup(iLoc::T("popupEnergyRefilled"), "OK");
-  if (ResourceManager::Instance) {
-    ResourceManager::Instance->RefillEnergy(ResourceManager::Category::IAP, "energyRefill");
-  }
   if (HUDScript::Instance) HUDScript::Instance->DoHUDUpdate();
   if (_onSuccessCb) _onSuccessCb();
 }

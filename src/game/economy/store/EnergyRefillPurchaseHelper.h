@@ -1,6 +1,6 @@
-// Buys a full energy refill: the store's first energy item, through the purchase flow, and then
-// fills the bar. It is made for one purchase and may go at once; what the purchase calls back
-// carries its own copy of what it needs.
+// Buys a full energy refill: the store's first energy item, through the purchase flow, which fills
+// the bar with the item's grant. It is made for one purchase and may go at once; what the purchase
+// calls back carries its own copy of what it needs.
 #pragma once
 
 #include <functional>

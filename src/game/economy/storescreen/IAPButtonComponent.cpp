@@ -111,6 +111,9 @@ void IAPButtonComponent::ShowSpecialOverlay() {
   if (!SpecialOverlay || !_wdStoreItem) return;
   SpecialOverlay->GetObject().SetActive(true);
   SpecialOverlay->Initialize(_wdStoreItem);
+  // The overlay reckons the saving against its struck-through price; the card's own tag, which
+  // reckons it otherwise, would show a second and different figure over it.
+  if (_wdStoreItem->showDynamicDiscount) DiscountLabel->GetObject().SetActive(false);
 }
 
 void IAPButtonComponent::OnButtonClick() {

@@ -254,8 +254,8 @@ void WheelSpinPopupScript::BuyASpin() {
       {this,
        [this, productId](const std::shared_ptr<WDStoreItem>& bought) {
          if (bought && bought->productId == productId) {
-           // Owed from the moment it is paid, until its prize has been paid.
-           AddOwedSpins(1);
+           // Owed from the moment it is paid, until its prize has been paid: the purchase has
+           // noted it with its grant.
            StartSpin(/*isPaid=*/true);
            return;
          }
@@ -263,10 +263,12 @@ void WheelSpinPopupScript::BuyASpin() {
                        (bought ? bought->productId : std::string()) + " vs " + productId);
          SetInputLocked(false);
        }},
-      {this, [this](const std::shared_ptr<WDStoreItem>&, const LocalizedString&) {
+      {this,
+       [this](const std::shared_ptr<WDStoreItem>&, const LocalizedString&) {
          Logger::Warning("Premium spin purchase failed");
          SetInputLocked(false);
-       }});
+       }},
+      PurchaseGoods::WheelSpin());
 }
 
 void WheelSpinPopupScript::StartSpin(bool isPaid) {

@@ -14,6 +14,7 @@
 #include "game/foundation/config/WDRuntime.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/core/WDUtils.h"
+#include "game/foundation/debug/DeveloperMenu.h"
 #include "game/foundation/device/WDNativeUtils.h"
 #include "game/foundation/localisation/iLoc.h"
 #include "game/race/debug/DebugRaceScreenScript.h"
@@ -78,7 +79,10 @@ void FTUEManager::WaitForFirstMainMenu(std::string_view screenName) {
   OpenDeveloperToolsIfAsked();
 }
 
-void FTUEManager::OpenDeveloperToolsIfAsked() { DebugRaceScreenScript::OpenIfAsked(); }
+void FTUEManager::OpenDeveloperToolsIfAsked() {
+  DebugRaceScreenScript::OpenIfAsked();
+  Wendrel::Debug::Hud::DeveloperMenu::OpenIfAsked();
+}
 
 // Each waiting step subscribes alone, so a step takes every subscription of the manager off with
 // it.
