@@ -130,9 +130,6 @@ TEST_F(RaceEntry, EachRefusalShowsItsPopupAndTakesNothing) {
          ReachMajor(1, 4);
        },
        Outcome::UpgradeLevelTooLow, "level 4"},
-      // The online stakes have no screens in the game yet.
-      {"stakes", [](Mission& m) { m.type = "onlinestakes"; }, Outcome::NotOpenYet,
-       "aren't open yet"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);

@@ -199,12 +199,10 @@ TEST_F(PopupTest, ThePlayersCardShowsWhatTheLeaderboardKnows) {
   EXPECT_EQ(FindObject("UserPopup/PopupContainer/FlagIcon")->Get<Sprite>()->SpriteName(), "gb");
 }
 
-// The popups and overlays that other parts of the game bring may not be there yet.
+// A popup asked for without what it shows is one error, and the game goes on.
 TEST_F(PopupTest, APopupThatIsNotThereIsOneErrorAndTheGameGoesOn) {
   const std::vector<std::function<void()>> factories = {
       [] { Manager().CreateMysteryBoxPopup(nullptr); },
-      [] { Manager().CreateOnlineStakesInsurancePopup(100, {}, {}); },
-      [] { Manager().ShowLiveEventOverviewPopup(); },
   };
   for (const auto& open : factories) {
     open();

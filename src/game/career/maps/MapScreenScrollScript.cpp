@@ -111,7 +111,8 @@ COMPONENT(MapScreenScrollScript) {
   OPTIONAL_FIELDS(MyHorseReqIcon, RequirementReqIcon, Compare, Check, BottomBacking, DefaultHeader,
                   Major1Header, Major2Header, Major3Header, MapButtonCenteringTransform);
   HANDLERS(OnAmateurEventClicked, OnMajorEventClicked, OnTrainingClicked, OnChampionsButtonClicked,
-           OnNextPageClicked, OnPrevPageClicked, OnBackgroundClicked, OnNewRegionUnlocked);
+           OnNextPageClicked, OnPrevPageClicked, OnBackgroundClicked, OnNewRegionUnlocked,
+           OnStakesHintClicked);
 }
 
 // Life
@@ -354,6 +355,14 @@ void MapScreenScrollScript::OnMajorEventClicked() {
   // The page's major button is the one that the country map puts on the current city.
   const Ref<Object> button = Map && Map->MajorButon ? Map->MajorButon : MajorEventButton;
   SelectEvent(button, RaceType::RACE_MAJOR, Regions().GetCurMajorMission(Viewed()));
+}
+
+// Stakes races: the hint leads to the stakes screen, where every tier's race can be had.
+void MapScreenScrollScript::OnStakesHintClicked() {
+  if (!_allowInput || !ScreenManager::Instance) return;
+  AudioManager::ButtonSound();
+  ScreenManager::Instance->InitializeNewScreen(Screens::SCREEN_ONLINESTAKES,
+                                               ScreenTweens::TWEEN_LEFT);
 }
 
 void MapScreenScrollScript::OnTrainingClicked() {

@@ -40,6 +40,8 @@ class MapScreenScrollScript : public CareerMapScreen {
   void OnAmateurEventClicked();
   void OnMajorEventClicked();
   void OnTrainingClicked();
+  // Opens the stakes screen.
+  void OnStakesHintClicked();
   void OnChampionsButtonClicked();
   void OnNextPageClicked();
   void OnPrevPageClicked();

@@ -95,6 +95,9 @@ void PopupItemUnlocked::Start() {
   RenderSettings::Current().ambientIntensity = 0;
   _isDimmed = true;
   Initialize();
+  // Race season: the popup grows in, as every popup does; without it the card and its close
+  // button stayed at nothing and the winner of a finale could not leave.
+  ScaleIn();
 }
 
 void PopupItemUnlocked::Initialize() {

@@ -516,9 +516,14 @@ void RaceFinishFullScript::OnWagerVideoSuccess() {
   ExitToLeaderboard();
 }
 
+// Stakes races: until the leaderboards have a screen of their own, the player goes back to the
+// stakes tiers rather than to a screen that is not there.
 void RaceFinishFullScript::ExitToLeaderboard() {
-  if (InGameFlowManager::Instance)
-    InGameFlowManager::Instance->Finish(std::string(Screens::SCREEN_ONLINE_STAKES_LEADERBOARD));
+  const std::string_view screen =
+      ScreenManager::HasScreen(Screens::SCREEN_ONLINE_STAKES_LEADERBOARD)
+          ? Screens::SCREEN_ONLINE_STAKES_LEADERBOARD
+          : Screens::SCREEN_ONLINESTAKES;
+  if (InGameFlowManager::Instance) InGameFlowManager::Instance->Finish(std::string(screen));
 }
 
 void RaceFinishFullScript::ExitScreen() {

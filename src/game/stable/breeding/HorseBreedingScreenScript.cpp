@@ -62,6 +62,7 @@ namespace {
 
 constexpr std::string_view ScreenName = Screens::SCREEN_HORSEBREEDING;
 constexpr std::string_view RaceSeasonParam = "isRaceSeasonHorseSelect";
+constexpr std::string_view HeadingPath = "SelectHorseType/Heading/Label";
 constexpr std::string_view StandardBreed = "standard";
 constexpr std::string_view PremiumBreed = "premium";
 constexpr std::string_view HybridBreed = "hybrid";
@@ -121,6 +122,9 @@ void HorseBreedingScreenScript::Init(const ScreenParams& screenParams) {
   }
   SetShown(SpecialGraphicContainer, _isRaceSeasonHorse);
   for (const Ref<Object>& item : AuctionItems) SetShown(item, _isRaceSeasonHorse);
+  if (const Ref<Object> heading = GetObject().Find(HeadingPath); heading && _isRaceSeasonHorse) {
+    if (const Ref<Label> label = heading->Get<Label>()) label->SetKey(Text("breedHeading"));
+  }
 
   _tierOfNewHorses = UserHorseManager::GetActiveHorseTier() + (_isRaceSeasonHorse ? 0 : 1);
   if (ScreenManager::Instance) _cameFrom = ScreenManager::Instance->GetLastScreenName();
@@ -194,7 +198,7 @@ Routine HorseBreedingScreenScript::InitializeSteeds() {
   co_await EndOfFrame();
 
   if (InfoPanelBacking) InfoPanelBacking->SetColor(ReadyColor);
-  InfoPanelLabel->SetText(iLoc::T("lblTapToRegenerateHorses"));
+  InfoPanelLabel->SetText(iLoc::T(Text("lblTapToRegenerateHorses")));
   SetShown(SpinnerObject, false);
   SetShown(HorseshoeObject, true);
   SetCandidateShown(StandardHorseButton, true);
@@ -369,7 +373,7 @@ void HorseBreedingScreenScript::ApplyCoatPrice(Horse& hybrid, const PremiumHorse
 void HorseBreedingScreenScript::OnRegenerateHorses() {
   if (!_canRegenerate || _isPurchased) return;
   AudioManager::ButtonSound();
-  ScreenManager::Instance->CreateMiniPopup(iLoc::T("lblConfirmBreedingRegenerate"),
+  ScreenManager::Instance->CreateMiniPopup(iLoc::T(Text("lblConfirmBreedingRegenerate")),
                                            PopupButton("YES", GetObject(), "AttemptRegenerate"));
 }
 
@@ -427,7 +431,7 @@ void HorseBreedingScreenScript::OnHybridComplete() { OnConfirmSelect(); }
 
 void HorseBreedingScreenScript::OnConfirmSelect() {
   if (!_selectedHorseToBreed || _isPurchased) return;
-  ScreenManager::Instance->CreateMiniPopup(iLoc::T("popupHorseSelectConfirm"),
+  ScreenManager::Instance->CreateMiniPopup(iLoc::T(Text("popupHorseSelectConfirm")),
                                            PopupButton("YES", GetObject(), "AttemptPurchase"));
 }
 
@@ -441,7 +445,8 @@ void HorseBreedingScreenScript::AttemptPurchase() {
   ResourceManager& wallet = *ResourceManager::Instance;
   if (candidate.costcurrency == CashCurrency) {
     if (Player().cash() < static_cast<uint32_t>(std::max(cost, 0))) {
-      return wallet.CreateInsufficientCashPopup("upgradeNotEnoughCash", "breedingNotEnoughBucks");
+      return wallet.CreateInsufficientCashPopup("upgradeNotEnoughCash",
+                                                Text("breedingNotEnoughBucks"));
     }
     wallet.DeductCash(cost, ResourceManager::Category::Breeding, itemId);
   } else if (candidate.costcurrency == PremiumCurrency) {
@@ -628,6 +633,10 @@ void HorseBreedingScreenScript::GoToPremiumShop() {
 }
 
 // The race season's horse
+
+std::string HorseBreedingScreenScript::Text(std::string_view key) const {
+  return _isRaceSeasonHorse ? std::string(key) + "Season" : std::string(key);
+}
 
 void HorseBreedingScreenScript::FinishRaceSeasonPurchase() {
   TimedSeasonManager::BeginSeason();

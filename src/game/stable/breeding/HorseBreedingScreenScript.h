@@ -117,6 +117,9 @@ class HorseBreedingScreenScript : public WDScreenBase {
   void ScheduleFoalNotifications() const;
   bool SaveData();
   void FinishRaceSeasonPurchase();
+  // The race season's variant of a text of the screen, which speaks of a grown horse rather than
+  // a foal: the key with "Season" after it.
+  std::string Text(std::string_view key) const;
   void CleanupObjects();
   void ShowStallThreeIfGrown() const;
   void ShowTypeSelection();
