@@ -1,12 +1,31 @@
 #include "engine/render/Painter.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+// The allocator keeps what is freed, for the renderer's sake (see GlContext), and a busy stretch
+// such as a scene's arrival or a screen full of new pictures leaves much of it in memory. It goes
+// back to the system now and then: seldom enough that the renderer's own blocks, taken again in
+// every frame, are mostly kept.
+constexpr int PaintsBetweenTrims = 30;
+
+void TrimNowAndThen() {
+#ifdef __GLIBC__
+  static int paints = 0;
+  if (++paints % PaintsBetweenTrims == 0) malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Painter::Painter(RenderTexture::Smoothing smoothing) : _smoothing(smoothing) {
   Screen::SetCapturer([this] { return Capture(); });
@@ -17,6 +36,7 @@ Painter::~Painter() {
 }
 
 void Painter::Paint(const Surface& surface) {
+  TrimNowAndThen();
   RenderStats::Current() = {};
   BindSurface(surface);
   ClearSurface(Colors::Black);

@@ -226,6 +226,20 @@ void Texture::KeepAlphaOnly() {
   _isUploaded = false;
 }
 
+void Texture::ClearToAlpha(Int2 size) {
+  DropImage();
+  bytesHeld -= std::ssize(_alpha);
+  _alpha = std::vector<uint8_t>(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+  bytesHeld += std::ssize(_alpha);
+  _size = size;
+  _file.clear();
+  _packed = std::string();
+  _isAlphaOnly = true;
+  _halvings = 0;
+  _isUploaded = false;
+  _changedRows = Int2(0);
+}
+
 void Texture::SetHalvings(int halvings) {
   if (!_isAlphaOnly) _halvings = std::clamp(halvings, 0, MostHalvings);
 }

@@ -57,6 +57,9 @@ class Texture {
   // GPU keep their alpha alone, a quarter of the memory, and read it as white. Pixels() makes the
   // white image when asked.
   void KeepAlphaOnly();
+  // Makes it transparent white of this size, keeping alpha alone as above, without ever holding
+  // the four channels of so many pixels.
+  void ClearToAlpha(Int2 size);
   // The GPU is given the picture halved this many times, where the screen would never show the
   // finer detail; a change gives it the picture afresh.
   void SetHalvings(int halvings);

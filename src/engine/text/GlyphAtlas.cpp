@@ -12,17 +12,15 @@ constexpr float LargestPixelsPerEm = 256;
 constexpr int Quarters = 4;
 // A clear rim, so that filtering fades a glyph out instead of reaching its neighbour.
 constexpr int Rim = 1;
-constexpr Color Blank = Colors::White.WithAlpha(0);
 
 int ToQuarters(float pixels) { return static_cast<int>(std::lround(pixels * Quarters)); }
 float FromQuarters(int quarters) { return static_cast<float>(quarters) / Quarters; }
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas()
-    : System(Order::Ui), _texture(std::make_shared<Texture>(Image(FirstSide, FirstSide, Blank))) {
+GlyphAtlas::GlyphAtlas() : System(Order::Ui), _texture(std::make_shared<Texture>(Image())) {
   // Glyphs are white; only their alpha tells them apart.
-  _texture->KeepAlphaOnly();
+  _texture->ClearToAlpha(Int2(FirstSide));
 }
 
 std::vector<GlyphAtlas::Quad> GlyphAtlas::Quads(const std::shared_ptr<Font>& font,
@@ -71,7 +69,7 @@ Int2 GlyphAtlas::Allocate(Int2 size) {
 }
 
 void GlyphAtlas::StartAfresh() {
-  _texture->SetPixels(Image(LargestSide, LargestSide, Blank));
+  _texture->ClearToAlpha(Int2(LargestSide));
   _glyphs.clear();
   _cursor = Int2(0);
   _shelfHeight = 0;

@@ -94,6 +94,32 @@ TEST_F(TextureMemoryTest, ATextureOfAlphaAloneIsDrawnWhiteWithAQuarterOfTheMemor
   EXPECT_THROW(alpha->Paste(patch, {Side, 0}), std::out_of_range);
 }
 
+// The glyphs' texture grows by clearing itself to a larger size, which must not pass through a
+// picture of four channels: four times the memory, for a moment.
+TEST_F(TextureMemoryTest, ATextureClearedToAlphaHoldsOneBytePerPixelAndDrawsNothing) {
+  const auto cleared = std::make_shared<Texture>(Pattern(Side / 4));
+  const int64_t heldBefore = Texture::BytesHeld();
+  cleared->ClearToAlpha(Int2(Side));
+  EXPECT_EQ(Texture::BytesHeld() - heldBefore, Side * Side - 4 * (Side / 4) * (Side / 4));
+  EXPECT_EQ(cleared->Size(), Int2(Side));
+
+  const auto blank = std::make_shared<Texture>(Image(Side, Side, Colors::White.WithAlpha(0)));
+  blank->KeepAlphaOnly();
+  const auto [blankSeen, blankBytes] = Drawn(blank, AlphaMode::Blend);
+  const auto [clearedSeen, clearedBytes] = Drawn(cleared, AlphaMode::Blend);
+  EXPECT_EQ(LargestDifference(blankSeen, clearedSeen), 0);
+  EXPECT_EQ(clearedBytes, blankBytes);
+
+  // Patches land in it as in any texture of alpha alone.
+  const Image patch(Side / 2, Side / 2, Colors::White);
+  blank->Paste(patch, {Side / 4, Side / 4});
+  cleared->Paste(patch, {Side / 4, Side / 4});
+  EXPECT_EQ(LargestDifference(Drawn(blank, AlphaMode::Blend).first,
+                              Drawn(cleared, AlphaMode::Blend).first),
+            0);
+  EXPECT_EQ(cleared->Pixels(), blank->Pixels());
+}
+
 // A picture from the content is unpacked when it is first drawn, and what the GPU was given is
 // taken back when it has not been drawn for a while; it is read again when next drawn.
 TEST_F(TextureMemoryTest, ATextureFromAFileIsUnpackedWhenDrawnAndGivenBackWhenIdle) {
