@@ -9,3 +9,14 @@ bool RaceType::IsStringRaceType(std::string_view check) {
          check == RACE_FTUE || check == RACE_CHAMPIONSHIP || check == RACE_TRAINING ||
          check == RACE_SEASONAL;
 }
+
+std::string_view RaceType::WeatherSpriteName(RaceWeather weather) {
+  switch (weather) {
+    case RaceWeather::RAINY:
+      return "weatherRainy";
+    case RaceWeather::SUNSET:
+      return "weatherSunSet";
+    default:
+      return "weatherSunny";
+  }
+}

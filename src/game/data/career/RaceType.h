@@ -32,4 +32,6 @@ class RaceType {
   };
 
   static bool IsStringRaceType(std::string_view check);
+  // The sprite that shows a race's weather on the maps and the season screen.
+  static std::string_view WeatherSpriteName(RaceWeather weather);
 };

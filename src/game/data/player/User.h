@@ -166,6 +166,15 @@ class User {
     if (std::erase(kept, id) > 0) Set(_creditedOfferWallRewardIds, kept);
   }
 
+  // Leaderboard awards paid into this wallet and not yet claimed at the backend, saved with the
+  // balances for the same reason.
+  const List& paidLeaderboardAwardIds() const { return _paidLeaderboardAwardIds; }
+  void AddPaidLeaderboardAwardId(const std::string& id) { AddOnce(_paidLeaderboardAwardIds, id); }
+  void RemovePaidLeaderboardAwardId(const std::string& id) {
+    List kept = _paidLeaderboardAwardIds;
+    if (std::erase(kept, id) > 0) Set(_paidLeaderboardAwardIds, kept);
+  }
+
   // Store transactions whose purchase this profile holds, until the store has been told. A
   // transaction that the store delivers again is granted only when the profile that was read
   // lacks it.
@@ -254,6 +263,7 @@ class User {
   List _awardItemUseCounts;
   List _creditedOfferWallRewardIds;
   List _grantedTransactions;
+  List _paidLeaderboardAwardIds;
 
   // Only carried from one save to the next.
   int _xp = 0;

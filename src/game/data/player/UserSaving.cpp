@@ -26,6 +26,7 @@ void User::ForEachSaved(Self& user, Record& record, Visitor visit) {
       maxTierAtLastAttemptedRace, lastAttemptedRace)
   visit(user._creditedOfferWallRewardIds, record.creditedOfferWallRewardIds);
   visit(user._grantedTransactions, record.grantedTransactions);
+  visit(user._paidLeaderboardAwardIds, record.paidLeaderboardAwardIds);
 }
 
 void User::WriteRecord(MainRecord& mainRecord) const {
@@ -53,4 +54,6 @@ void User::ReadRecord(const MainRecord& mainRecord) {
   if (!mainRecord.user->creditedOfferWallRewardIds) _creditedOfferWallRewardIds.clear();
   // A record from before purchases were listed holds none.
   if (!mainRecord.user->grantedTransactions) _grantedTransactions.clear();
+  // Like the offer wall's: a record without them was paid none.
+  if (!mainRecord.user->paidLeaderboardAwardIds) _paidLeaderboardAwardIds.clear();
 }

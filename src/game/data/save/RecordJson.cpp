@@ -40,7 +40,7 @@ RECORD(UserRecord, deviceId, AppleOrGoogleId, age, firstName, lastName, nickName
        timedSeasonOneFinishDate, hasSeenRaceSeasonCompletePopup, lastMaxTierCircuitRaceAttempted,
        lastMaxTierMajorRaceAttempted, lastMaxTierChampionshipRaceAttempted,
        maxTierAtLastAttemptedRace, lastAttemptedRace, creditedOfferWallRewardIds,
-       grantedTransactions)
+       grantedTransactions, paidLeaderboardAwardIds)
 RECORD(HorseStatsRecord, starts, firsts, seconds, thirds, totalEarnings, fastestSprint, fastestFull,
        horseValue, majorRacesWon, championshipRacesWon)
 RECORD(HorseRecord, name, jockeyname, attr1, attr2, attr3, attr4, attr5, minAttr1, minAttr2,

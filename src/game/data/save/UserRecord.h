@@ -43,4 +43,6 @@ struct UserRecord {
   std::optional<std::vector<std::string>> creditedOfferWallRewardIds;
   // Store transactions whose purchase this record holds and that the store has yet to be told of.
   std::optional<std::vector<std::string>> grantedTransactions;
+  // Leaderboard awards paid into this record's wallet whose claim has not yet gone through.
+  std::optional<std::vector<std::string>> paidLeaderboardAwardIds;
 };

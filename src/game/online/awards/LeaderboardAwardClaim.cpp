@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/player/ResourceManager.h"
+#include "game/data/player/UserDataManager.h"
 #include "game/data/save/AWSManager.h"
 #include "game/data/save/CognitoStorageStrategy.h"
 #include "game/data/save/PersistentData.h"
+#include "game/data/save/RecordJson.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/core/WDUtils.h"
 #include "platform/Platform.h"
@@ -23,6 +25,16 @@ Wendrel::Logger logger("LeaderboardAwardClaim");
 constexpr std::string_view Source = "winner";
 const std::string HeldReason = "the save is held";
 const std::string UnstoredReason = "the save was not stored";
+const std::string ReplacedReason = "the save was replaced";
+
+User* Player() {
+  return UserDataManager::Instance ? UserDataManager::Instance->userData.get() : nullptr;
+}
+
+bool IsPaidTo(const User& user, const std::string& id) {
+  return std::ranges::find(user.paidLeaderboardAwardIds(), id) !=
+         user.paidLeaderboardAwardIds().end();
+}
 
 // Adds without passing the wallet's limit, whatever the amounts.
 int AddWithin(int sum, int64_t amount) {
@@ -31,17 +43,35 @@ int AddWithin(int sum, int64_t amount) {
       std::clamp<int64_t>(sum + std::clamp<int64_t>(amount, 0, limit), 0, limit));
 }
 
+std::optional<std::string> StoredSave(const char* key) {
+  return platform::Current()
+      .Sync()
+      .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
+      ->Get(key);
+}
+
 // It changes whenever a new save record is stored.
 std::string StoredSaveHash() {
   try {
-    return platform::Current()
-        .Sync()
-        .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
-        ->Get(CognitoStorageStrategy::HashKey)
-        .value_or("");
+    return StoredSave(CognitoStorageStrategy::HashKey).value_or("");
   } catch (const std::exception& e) {
     logger.Warning(e.what());
     return "";
+  }
+}
+
+// The awards that the stored record's wallet has been paid.
+std::set<std::string> StoredPaidIds() {
+  try {
+    const std::optional<std::string> json = StoredSave(CognitoStorageStrategy::JsonKey);
+    if (!json) return {};
+    const MainRecord record = RecordJson::Read(*json);
+    if (!record.user || !record.user->paidLeaderboardAwardIds) return {};
+    return {record.user->paidLeaderboardAwardIds->begin(),
+            record.user->paidLeaderboardAwardIds->end()};
+  } catch (const std::exception& e) {
+    logger.Warning(e.what());
+    return {};
   }
 }
 
@@ -61,27 +91,30 @@ void LeaderboardAwardClaim::ClaimRewards(Owner owner, const std::optional<AwardL
   const FailCallback fail = [owner, onFail](const std::string& reason) {
     if (owner && onFail) onFail(reason);
   };
-  if (!awards || awards->empty()) return fail("");
-  if (PersistentData::AreSavesHeld() || !AWSManager::Instance) return fail(HeldReason);
-
+  if (!awards) return fail("");
   // An award that the list holds twice counts once.
   AwardList distinct;
-  std::set<std::string> seen;
+  std::set<std::string> listed;
   for (const AwardsInterface::Award& award : *awards) {
-    if (seen.insert(award.id).second) distinct.push_back(award);
+    if (listed.insert(award.id).second) distinct.push_back(award);
+  }
+  // Ids that are no longer pending were claimed by a try whose answer never came.
+  ForgetClaimed(listed);
+  if (distinct.empty()) return fail("");
+  User* user = Player();
+  if (PersistentData::AreSavesHeld() || !AWSManager::Instance || !user ||
+      !ResourceManager::Instance) {
+    return fail(HeldReason);
   }
 
-  SettleStoredPayments();
-  // Ids that are no longer pending were claimed by a try whose answer never came.
-  std::set<std::string> paid = PaidAwardIds();
-  const size_t before = paid.size();
-  std::erase_if(paid, [&](const std::string& id) { return !seen.contains(id); });
-  if (paid.size() != before) StorePaidAwardIds(paid);
-
+  const std::set<std::string> legacy = LegacyPaidAwardIds();
   AwardList unpaid;
   for (const AwardsInterface::Award& award : distinct) {
-    if (!IsPaid(award.id)) unpaid.push_back(award);
+    if (legacy.contains(award.id) || IsPaidTo(*user, award.id)) continue;
+    unpaid.push_back(award);
+    user->AddPaidLeaderboardAwardId(award.id);
   }
+  // No save comes between the ids and the payment: a record holds both or neither.
   const Totals toPay = GetPendingRewards(unpaid);
   if (toPay.cash > 0) {
     ResourceManager::Instance->AddCash(toPay.cash, ResourceManager::Category::Leaderboard, Source);
@@ -90,34 +123,42 @@ void LeaderboardAwardClaim::ClaimRewards(Owner owner, const std::optional<AwardL
     ResourceManager::Instance->AddPremium(toPay.premium, ResourceManager::Category::Leaderboard,
                                           Source);
   }
-  if (toPay.cash > 0 || toPay.premium > 0) {
-    PersistentData::SetDirty(true);
-    const std::string hash = StoredSaveHash();
-    for (const AwardsInterface::Award& award : unpaid) {
-      _awaitingSave.emplace(
-          award.id, Awaiting{hash, AWSManager::Instance->GetCognitoId(), AWSManager::Instance});
-    }
-  } else if (!unpaid.empty()) {
-    // Nothing went into the wallet, so there is no record to wait for.
-    for (const AwardsInterface::Award& award : unpaid) paid.insert(award.id);
-    StorePaidAwardIds(paid);
-  }
+  if (!unpaid.empty()) PersistentData::SetDirty(true);
   AWSManager::Instance->StartRoutine(ClaimOnceStored(
-      distinct, GetPendingRewards(distinct),
+      distinct,
       [owner, onClaimed](const Totals& totals, const AwardList& claimed) {
         if (owner && onClaimed) onClaimed(totals, claimed);
       },
       fail));
 }
 
-Routine LeaderboardAwardClaim::ClaimOnceStored(AwardList awards, Totals totals,
-                                               ClaimedCallback onClaimed, FailCallback onFail) {
-  const auto isAwaiting = [&] {
-    return std::ranges::any_of(awards,
-                               [](const auto& award) { return _awaitingSave.contains(award.id); });
-  };
+Routine LeaderboardAwardClaim::ClaimOnceStored(AwardList awards, ClaimedCallback onClaimed,
+                                               FailCallback onFail) {
+  // Nothing new goes into the setting, so it is read once.
+  const std::set<std::string> legacy = LegacyPaidAwardIds();
+  std::string seenHash;
+  std::set<std::string> stored;
   float waited = 0;
-  for (SettleStoredPayments(); isAwaiting(); SettleStoredPayments()) {
+  while (true) {
+    // Ids that memory no longer holds went with a record that another replaced: that wallet was
+    // never paid them, so they stay pending for it.
+    const User* user = Player();
+    std::erase_if(awards, [&](const AwardsInterface::Award& award) {
+      return !legacy.contains(award.id) && !(user && IsPaidTo(*user, award.id));
+    });
+    if (awards.empty()) {
+      logger.Warning("The prizes' payment went with a save that another replaced");
+      onFail(ReplacedReason);
+      co_return;
+    }
+    if (std::string hash = StoredSaveHash(); hash != seenHash) {
+      seenHash = std::move(hash);
+      stored = StoredPaidIds();
+    }
+    const bool isStored = std::ranges::all_of(awards, [&](const AwardsInterface::Award& award) {
+      return legacy.contains(award.id) || stored.contains(award.id);
+    });
+    if (isStored) break;
     if (waited >= SaveWaitSeconds) {
       logger.Warning("The prizes' payment has not been stored yet");
       onFail(UnstoredReason);
@@ -128,42 +169,46 @@ Routine LeaderboardAwardClaim::ClaimOnceStored(AwardList awards, Totals totals,
   }
   AwardsInterface::MarkAwardsClaimed(
       AWSManager::Instance, awards,
-      [totals, onClaimed](const AwardList& claimed) {
-        std::set<std::string> paid = PaidAwardIds();
-        for (const AwardsInterface::Award& award : claimed) paid.erase(award.id);
-        StorePaidAwardIds(paid);
-        onClaimed(totals, claimed);
+      [onClaimed](const AwardList& claimed) {
+        ForgetPaid(claimed);
+        onClaimed(GetPendingRewards(claimed), claimed);
       },
       onFail);
 }
 
-bool LeaderboardAwardClaim::IsPaid(const std::string& id) {
-  const auto awaiting = _awaitingSave.find(id);
-  if (awaiting != _awaitingSave.end() && awaiting->second.run) return true;
-  return PaidAwardIds().contains(id);
+void LeaderboardAwardClaim::ForgetClaimed(const std::set<std::string>& pending) {
+  if (User* user = Player()) {
+    const User::List paid = user->paidLeaderboardAwardIds();
+    for (const std::string& id : paid) {
+      if (!pending.contains(id)) user->RemovePaidLeaderboardAwardId(id);
+    }
+  }
+  std::set<std::string> legacy = LegacyPaidAwardIds();
+  if (std::erase_if(legacy, [&](const std::string& id) { return !pending.contains(id); }) > 0) {
+    StoreLegacyPaidAwardIds(legacy);
+  }
 }
 
-void LeaderboardAwardClaim::SettleStoredPayments() {
-  if (_awaitingSave.empty()) return;
-  const std::string hash = StoredSaveHash();
-  const std::string userId = AWSManager::Instance ? AWSManager::Instance->GetCognitoId() : "";
-  std::set<std::string> paid = PaidAwardIds();
-  const size_t before = paid.size();
-  std::erase_if(_awaitingSave, [&](const auto& entry) {
-    const auto& [id, awaiting] = entry;
-    // Paid in a run that has ended, or to another player.
-    if (!awaiting.run || awaiting.userId != userId) return true;
-    if (hash == awaiting.hash) return false;
-    paid.insert(id);
-    return true;
-  });
-  if (paid.size() == before) return;
-  StorePaidAwardIds(paid);
-  // At once, so that the setting follows the stored wallet as closely as it can.
-  platform::Current().Settings().Save();
+void LeaderboardAwardClaim::ForgetPaid(const AwardList& claimed) {
+  User* user = Player();
+  std::set<std::string> legacy = LegacyPaidAwardIds();
+  const size_t before = legacy.size();
+  for (const AwardsInterface::Award& award : claimed) {
+    if (user) user->RemovePaidLeaderboardAwardId(award.id);
+    legacy.erase(award.id);
+  }
+  if (legacy.size() != before) StoreLegacyPaidAwardIds(legacy);
 }
 
 std::set<std::string> LeaderboardAwardClaim::PaidAwardIds() {
+  std::set<std::string> ids = LegacyPaidAwardIds();
+  if (const User* user = Player()) {
+    ids.insert(user->paidLeaderboardAwardIds().begin(), user->paidLeaderboardAwardIds().end());
+  }
+  return ids;
+}
+
+std::set<std::string> LeaderboardAwardClaim::LegacyPaidAwardIds() {
   const std::string stored = platform::Current().Settings().GetString(PaidAwardsSetting, "[]");
   std::set<std::string> ids;
   try {
@@ -175,7 +220,7 @@ std::set<std::string> LeaderboardAwardClaim::PaidAwardIds() {
   return ids;
 }
 
-void LeaderboardAwardClaim::StorePaidAwardIds(const std::set<std::string>& ids) {
+void LeaderboardAwardClaim::StoreLegacyPaidAwardIds(const std::set<std::string>& ids) {
   auto& settings = platform::Current().Settings();
   if (ids.empty()) return settings.Delete(PaidAwardsSetting);
   settings.SetString(PaidAwardsSetting, nlohmann::json(ids).dump());
