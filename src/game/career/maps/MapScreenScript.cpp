@@ -105,21 +105,8 @@ Ref<Label> LabelBelow(const Ref<Object>& object, std::string_view path) {
   return child ? child->Get<Label>() : Ref<Label>();
 }
 
-// Puts an element back in its place and stops what moves it, so that a slide that a new page cuts
-// short starts again from where it belongs.
 LocalizedString CountryName(int region) {
   return iLoc::T(WDCountry::NameOf(WDCountry::GetCountryFromRegion(region))).ToUpper();
-}
-
-std::string_view WeatherSpriteName(RaceType::RaceWeather weather) {
-  switch (weather) {
-    case RaceType::RaceWeather::RAINY:
-      return "weatherRainy";
-    case RaceType::RaceWeather::SUNSET:
-      return "weatherSunSet";
-    default:
-      return "weatherSunny";
-  }
 }
 
 }  // namespace
@@ -444,7 +431,7 @@ void MapScreenScript::SetEventIconFor(const Mission& mission, bool isLocked) {
   const int viewed = Viewed();
   const LocalizedString progress =
       regions.GetFriendlyCountStringForMissionProgress(mission.type, viewed);
-  if (WeatherSprite) WeatherSprite->SetSprite(WeatherSpriteName(mission.weather));
+  if (WeatherSprite) WeatherSprite->SetSprite(RaceType::WeatherSpriteName(mission.weather));
   SetText(EventDescriptionLabel, progress);
   if (!EventIcon) return;
   if (isLocked) {

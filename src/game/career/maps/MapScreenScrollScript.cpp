@@ -435,17 +435,7 @@ void MapScreenScrollScript::UpdateEventInfoPane(bool animateIn) {
   }
 
   if (WeatherSprite) {
-    switch (mission->weather) {
-      case RaceType::RaceWeather::RAINY:
-        WeatherSprite->SetSprite("weatherRainy");
-        break;
-      case RaceType::RaceWeather::SUNSET:
-        WeatherSprite->SetSprite("weatherSunSet");
-        break;
-      default:
-        WeatherSprite->SetSprite("weatherSunny");
-        break;
-    }
+    WeatherSprite->SetSprite(RaceType::WeatherSpriteName(mission->weather));
   }
   SetText(RaceTypeLabel,
           (mission->length == RaceType::RaceLength::SPRINT ? iLoc::T("raceLengthQuarterMile")

@@ -357,17 +357,7 @@ void LiveEventScreenScript::UpdateEventInfoPane(bool /*animateIn*/) {
   }
   EventDescriptionLabel->SetText(
       Regions().GetFriendlyCountStringForMissionProgress(mission->type, Viewed()));
-  switch (mission->weather) {
-    case RaceType::RaceWeather::RAINY:
-      WeatherSprite->SetSprite("weatherRainy");
-      break;
-    case RaceType::RaceWeather::SUNSET:
-      WeatherSprite->SetSprite("weatherSunSet");
-      break;
-    default:
-      WeatherSprite->SetSprite("weatherSunny");
-      break;
-  }
+  WeatherSprite->SetSprite(RaceType::WeatherSpriteName(mission->weather));
   if (mission->length == RaceType::RaceLength::SPRINT) {
     RaceTypeLabel->SetText(iLoc::T("raceLengthQuarterMile").ToUpper());
   } else if (mission->length == RaceType::RaceLength::FULL) {
