@@ -306,6 +306,42 @@ TEST_F(PurchaseTest, GoodsBeyondTheItemArriveOnceWhateverMomentTheGameDiesAt) {
   }
 }
 
+// The store hears of a purchase only once the stored record lists it. A record that took the place
+// of ours in memory, as the cloud's can after a conflict, never had the grant: the transaction
+// stays at the store, and the next start grants it.
+TEST_F(PurchaseTest, APurchaseWhoseRecordWasReplacedStaysAtTheStoreAndIsGrantedAtTheNextStart) {
+  const int64_t cash = Cash();
+  Stallory::Storage::PersistentData::SetIsGameplayActive(true);
+  Buy("purse");
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunFrames(1);
+  ASSERT_EQ(Unfinished().size(), 1u);
+  Player().RemoveGrantedTransaction(Unfinished().front().transactionId);
+  Player().SetCash(static_cast<uint32_t>(cash));
+  Stallory::Storage::PersistentData::SetIsGameplayActive(false);
+  RunSeconds(15);
+  EXPECT_EQ(Unfinished().size(), 1u);
+  Restart();
+  EXPECT_EQ(Cash(), cash + 50000);
+  RunSeconds(1);
+  EXPECT_TRUE(Unfinished().empty());
+}
+
+// The spin is owed in the settings, the transaction in the save; the game may die between the two.
+TEST_F(PurchaseTest, ASpinOwedBeforeItsSaveWasStoredIsOwedOnceAfterARestart) {
+  Stallory::Storage::PersistentData::SetIsGameplayActive(true);
+  Buy("spin", PurchaseGoods::WheelSpin());
+  ASSERT_TRUE(Tap("TestStoreBuy"));
+  RunSeconds(1);
+  ASSERT_EQ(PrizeWheel::WheelSpinPopupScript::OwedPaidSpins(), 1);
+  Restart();  // The record that lists the transaction was never stored.
+  EXPECT_EQ(PrizeWheel::WheelSpinPopupScript::OwedPaidSpins(), 1);
+  Stallory::Storage::PersistentData::SetIsGameplayActive(false);
+  RunSeconds(1);
+  EXPECT_TRUE(Unfinished().empty());
+  EXPECT_EQ(platform::Current().Settings().GetString(PurchaseManager::SpinTransactionsKey), "");
+}
+
 // Saves held for a race stand for a game that dies before its grant reaches the disk. A free item
 // changes no spending, so only the transaction's id in the save can tell that the save lacks it.
 TEST_F(PurchaseTest, AGrantThatNeverReachedTheSaveIsGrantedAfterARestartAlsoWhenFree) {

@@ -56,7 +56,7 @@ class StorePurchasingTest : public FrontEndTest {
 };
 
 TEST_F(StorePurchasingTest, FirstToStartTheStoreItLeavesItsAnswersToTheGame) {
-  OBStorePurchasing::Instance()->Init({"stallory.cash_2", "stallory.horseshoes_1"});
+  OBStorePurchasing::Instance()->Init({"stallory.cash_2"});
   RunFrames(2);
   EXPECT_TRUE(OBStorePurchasing::Instance()->IsInitialized());
   EXPECT_THAT(Lines(), Contains("1988: IAP Init Success"));

@@ -6,6 +6,7 @@
 #include "game/data/save/SaveConflict.h"
 #include "game/foundation/core/Logger.h"
 #include "game/foundation/core/TextHash.h"
+#include "platform/Platform.h"
 
 namespace Stallory::Storage {
 namespace {
@@ -52,6 +53,27 @@ CognitoStorageStrategy::CognitoStorageStrategy(platform::CloudSync& syncManager,
                                                SyncCallback callback)
     : _syncManager(syncManager), _dataSyncCb(std::move(callback)) {
   ReinitializeDataSet();
+}
+
+std::string CognitoStorageStrategy::StoredHash() {
+  try {
+    return platform::Current().Sync().OpenOrCreateDataset(DataSetName)->Get(HashKey).value_or("");
+  } catch (const std::exception& e) {
+    logger.Warning(e.what());
+    return "";
+  }
+}
+
+std::optional<MainRecord> CognitoStorageStrategy::StoredRecord() {
+  try {
+    const std::optional<std::string> json =
+        platform::Current().Sync().OpenOrCreateDataset(DataSetName)->Get(JsonKey);
+    if (!json) return std::nullopt;
+    return RecordJson::Read(*json);
+  } catch (const std::exception& e) {
+    logger.Warning(e.what());
+    return std::nullopt;
+  }
 }
 
 void CognitoStorageStrategy::TakeOverFrom(const CognitoStorageStrategy& previous) {

@@ -37,6 +37,12 @@ class CognitoStorageStrategy : public StorageStrategy, public Referable {
 
   static std::string ComputeHash(std::string_view s);
 
+  // What the device holds now, for those who wait until a change of theirs is on the disk: the
+  // stored record's hash, which changes with every record stored, and the record itself. Empty
+  // when nothing can be read.
+  static std::string StoredHash();
+  static std::optional<MainRecord> StoredRecord();
+
   CognitoStorageStrategy(platform::CloudSync& syncManager, SyncCallback callback);
   // Carries on where the store that this one replaces left off.
   void TakeOverFrom(const CognitoStorageStrategy& previous);

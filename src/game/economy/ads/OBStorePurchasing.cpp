@@ -4,6 +4,7 @@
 
 #include "engine/scene/Schema.h"
 #include "game/economy/purchase/IAPPlugin.h"
+#include "game/economy/store/WDStoreItemManager.h"
 #include "game/foundation/core/Logger.h"
 #include "platform/Platform.h"
 
@@ -27,8 +28,16 @@ bool IsReasonName(const std::string& text) {
 void OBStorePurchasing::Init(const std::vector<std::string>& productIds) {
   if (IsInitialized()) return;
   std::vector<platform::ProductDefinition> products;
-  for (const std::string& id : productIds)
-    products.push_back({.id = id, .type = platform::ProductType::Consumable});
+  const auto add = [&products](const std::string& id) {
+    if (std::ranges::find(products, id, &platform::ProductDefinition::id) == products.end())
+      products.push_back({.id = id, .type = platform::ProductType::Consumable});
+  };
+  for (const std::string& id : productIds) add(id);
+  // The store is started once, and the game's purchase service later finds it started: it must
+  // know the catalogue's products too, or the game could sell none that are not named here.
+  if (WDStoreItemManager::Instance) {
+    for (const std::string& id : WDStoreItemManager::Instance->GetAllProductIds()) add(id);
+  }
   // The game's one connection to the store, made here when the purchase service has yet to come.
   if (!IAPPlugin::Instance) GetObject().Add<IAPPlugin>();
   IAPPlugin::OnPurchasingInitialized.Unsubscribe(this);

@@ -61,39 +61,12 @@ int ToInt(int64_t amount) {
   return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
 
-// The stored save record changes its hash whenever a new one is stored.
-std::string StoredSaveHash() {
-  using Stallory::Storage::CognitoStorageStrategy;
-  try {
-    return platform::Current()
-        .Sync()
-        .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
-        ->Get(CognitoStorageStrategy::HashKey)
-        .value_or("");
-  } catch (const std::exception& e) {
-    logger.Warning(e.what());
-    return "";
-  }
-}
-
 // The rewards that the stored record's wallet has been paid.
 std::set<std::string> StoredCreditedIds() {
-  using Stallory::Storage::CognitoStorageStrategy;
-  try {
-    const std::optional<std::string> json =
-        platform::Current()
-            .Sync()
-            .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
-            ->Get(CognitoStorageStrategy::JsonKey);
-    if (!json) return {};
-    const MainRecord record = RecordJson::Read(*json);
-    if (!record.user || !record.user->creditedOfferWallRewardIds) return {};
-    return {record.user->creditedOfferWallRewardIds->begin(),
-            record.user->creditedOfferWallRewardIds->end()};
-  } catch (const std::exception& e) {
-    logger.Warning(e.what());
-    return {};
-  }
+  const auto record = Stallory::Storage::CognitoStorageStrategy::StoredRecord();
+  if (!record || !record->user || !record->user->creditedOfferWallRewardIds) return {};
+  return {record->user->creditedOfferWallRewardIds->begin(),
+          record->user->creditedOfferWallRewardIds->end()};
 }
 
 }  // namespace
@@ -467,7 +440,8 @@ Routine WDOfferWallManager::MarkOnceStored(std::set<std::string> ids) {
       return !legacy.contains(id) && !(user && IsCredited(*user, id));
     });
     if (ids.empty()) co_return;
-    if (std::string hash = StoredSaveHash(); hash != seenHash) {
+    if (std::string hash = Stallory::Storage::CognitoStorageStrategy::StoredHash();
+        hash != seenHash) {
       seenHash = std::move(hash);
       stored = StoredCreditedIds();
     }

@@ -41,16 +41,10 @@ bool IsUsablePrice(std::string_view price) {
   return !(price.empty() || price == "---" || price == "$" || price == "$0.01" || price == " $");
 }
 
-// The hash of the stored save record changes whenever a new record is stored.
-std::string StoredSaveHash() {
-  try {
-    const auto dataset = platform::Current().Sync().OpenOrCreateDataset(
-        Stallory::Storage::CognitoStorageStrategy::DataSetName);
-    return dataset->Get(Stallory::Storage::CognitoStorageStrategy::HashKey).value_or("");
-  } catch (const std::exception& e) {
-    PurchaseManager::Logger.Warning(e.what());
-    return "";
-  }
+std::string JoinIds(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : ";") + id;
+  return text;
 }
 
 void ShowFailurePopup(const LocalizedString& body) {
@@ -160,7 +154,6 @@ void PurchaseManager::OnPurchaseSuccessHandler(const std::string& productId,
     return;
   }
 
-  const std::string hashBefore = StoredSaveHash();
   if (wasCompletelyVerified && user) {
     user->SetTotalIAPSpend(user->totalIAPSpend() + item->costUsd);
     UserDataManager::Instance->SetIAPSpendMaxIfHighest(item->costUsd);
@@ -172,11 +165,12 @@ void PurchaseManager::OnPurchaseSuccessHandler(const std::string& productId,
   }
   GrantPurchasedItems(*item);
   // Noted with the request that this delivery answers, in this run or an earlier one.
-  GrantGoods(PurchaseGoods::Parse(platform::Current().Settings().GetString(LastGoodsKey)));
+  GrantGoods(PurchaseGoods::Parse(platform::Current().Settings().GetString(LastGoodsKey)),
+             transactionId);
   // In the same save as the grant.
   if (user) user->AddGrantedTransaction(transactionId);
   _grantedTransactions.insert(transactionId);
-  StartRoutine(ConfirmOnceSaved(transactionId, hashBefore));
+  StartRoutine(ConfirmOnceSaved(transactionId));
 
   const SuccessCallback onSuccess = std::exchange(_onPurchaseSuccessCb, {});
   _onPurchaseFailureCb = {};
@@ -184,25 +178,46 @@ void PurchaseManager::OnPurchaseSuccessHandler(const std::string& productId,
   if (onSuccess) onSuccess.action(item);
 }
 
-Routine PurchaseManager::ConfirmOnceSaved(std::string transactionId, std::string hashBefore) {
-  bool wasDiskFull = false;
-  Referable listener;
-  Stallory::Storage::CognitoStorageStrategy::OnDiskFull.Subscribe(
-      &listener, [&wasDiskFull] { wasDiskFull = true; });
-  float waited = 0;
-  // Without a change of the stored record the grant may still be only in memory. A grant that
-  // changed nothing stored goes through after a while of saves being allowed, unless a save has
-  // failed meanwhile.
-  while (StoredSaveHash() == hashBefore && (waited < SaveWaitSeconds || wasDiskFull ||
-                                            Stallory::Storage::PersistentData::AreSavesHeld())) {
+Routine PurchaseManager::ConfirmOnceSaved(std::string transactionId) {
+  using Stallory::Storage::CognitoStorageStrategy;
+  const auto lists = [&transactionId](const std::vector<std::string>& ids) {
+    return std::ranges::find(ids, transactionId) != ids.end();
+  };
+  std::string seenHash;
+  while (true) {
+    // A record that took the place of ours, such as the cloud's, was never granted this one: the
+    // store keeps it, and delivers it again at the next start.
+    const User* user =
+        UserDataManager::Instance ? UserDataManager::Instance->userData.get() : nullptr;
+    if (!user || !lists(user->grantedTransactions())) {
+      _grantedTransactions.erase(transactionId);
+      co_return;
+    }
+    if (std::string hash = CognitoStorageStrategy::StoredHash(); hash != seenHash) {
+      seenHash = std::move(hash);
+      const auto stored = CognitoStorageStrategy::StoredRecord();
+      if (stored && stored->user && stored->user->grantedTransactions &&
+          lists(*stored->user->grantedTransactions))
+        break;
+    }
     co_await RealSeconds(SaveCheckSeconds);
-    waited = Stallory::Storage::PersistentData::AreSavesHeld() ? 0 : waited + SaveCheckSeconds;
   }
   Confirm(transactionId);
 }
 
 void PurchaseManager::Confirm(const std::string& transactionId) {
   WDIAPManager::ConfirmPendingPurchase(transactionId);
+  platform::Settings& settings = platform::Current().Settings();
+  std::vector<std::string> owing = Split(settings.GetString(SpinTransactionsKey), ';');
+  if (std::erase(owing, transactionId) > 0) {
+    std::erase(owing, "");
+    if (owing.empty()) {
+      settings.Delete(SpinTransactionsKey);
+    } else {
+      settings.SetString(SpinTransactionsKey, JoinIds(owing));
+    }
+    settings.Save();
+  }
   auto noted = NotedGrants();
   if (noted.erase(transactionId)) StoreNotedGrants(noted);
   if (UserDataManager::Instance && UserDataManager::Instance->userData)
@@ -288,7 +303,7 @@ void PurchaseManager::GrantPurchasedItems(const WDStoreItem& storeItem) {
   Stallory::Storage::PersistentData::SetDirty(true);
 }
 
-void PurchaseManager::GrantGoods(const PurchaseGoods& goods) {
+void PurchaseManager::GrantGoods(const PurchaseGoods& goods, const std::string& transactionId) {
   switch (goods.kind) {
     case PurchaseGoods::Kind::None:
       return;
@@ -313,8 +328,14 @@ void PurchaseManager::GrantGoods(const PurchaseGoods& goods) {
       break;
     }
     case PurchaseGoods::Kind::WheelSpin: {
-      // Owed until the wheel has paid its prize.
+      // Owed until the wheel has paid its prize, once for each transaction: the spin and the
+      // transaction that owes it reach the disk in one go.
       platform::Settings& settings = platform::Current().Settings();
+      std::vector<std::string> owing = Split(settings.GetString(SpinTransactionsKey), ';');
+      std::erase(owing, "");
+      if (std::ranges::find(owing, transactionId) != owing.end()) break;
+      owing.push_back(transactionId);
+      settings.SetString(SpinTransactionsKey, JoinIds(owing));
       const std::string_view owed = PrizeWheel::WheelSpinPopupScript::OwedSpinsKey;
       settings.SetInt(owed, std::max(0, settings.GetInt(owed)) + 1);
       settings.Save();

@@ -60,11 +60,12 @@ class PurchaseManager : public WDBehaviour {
   static constexpr const char* LockedHorseTextureButton = "locked-horse-texture-button";
   static constexpr const char* PrizeWheel = "prize-wheel";
 
-  // How long a grant may wait for the save before its transaction is confirmed all the same.
-  static constexpr float SaveWaitSeconds = 10;
-
   // What a purchase brings besides its item, noted when it starts.
   static constexpr std::string_view LastGoodsKey = "purchase.lastGoods";
+  // The transactions whose wheel spin is owed, written together with the owed spin: "id;id". A
+  // transaction delivered again before its save listed it owes no second spin. An id goes once the
+  // store has been told.
+  static constexpr std::string_view SpinTransactionsKey = "purchase.spinTransactions";
   // Grants from before the save listed them, each with the player's total spending just after it:
   // "id=total;id=total". Such a transaction delivered again counts as saved when the save that was
   // read holds that spending. Only read now, and an entry goes once the store has been told.
@@ -86,7 +87,8 @@ class PurchaseManager : public WDBehaviour {
 
   // Into the wallet and the profile, with the category IAP and the store item id.
   static void GrantPurchasedItems(const WDStoreItem& storeItem);
-  static void GrantGoods(const PurchaseGoods& goods);
+  // What goes beyond the item, for the transaction that paid for it.
+  static void GrantGoods(const PurchaseGoods& goods, const std::string& transactionId);
 
   static std::string GetLastProductId();
   static void SetLastProductId(const std::string& id);
@@ -103,8 +105,9 @@ class PurchaseManager : public WDBehaviour {
   void OnDestroy() override;
   void OnInitFailure(const std::string& reason);
   void Fail(const std::string& reason);
-  // Confirms the transaction to the store once the save holds what it granted.
-  Routine ConfirmOnceSaved(std::string transactionId, std::string hashBefore);
+  // Confirms the transaction to the store once the stored save lists it, and with it what it
+  // granted.
+  Routine ConfirmOnceSaved(std::string transactionId);
   void Confirm(const std::string& transactionId);
   // Whether the save that was read holds the grant of a transaction delivered again.
   static bool IsGrantSaved(const std::string& transactionId, const User* user);

@@ -43,36 +43,12 @@ int AddWithin(int sum, int64_t amount) {
       std::clamp<int64_t>(sum + std::clamp<int64_t>(amount, 0, limit), 0, limit));
 }
 
-std::optional<std::string> StoredSave(const char* key) {
-  return platform::Current()
-      .Sync()
-      .OpenOrCreateDataset(CognitoStorageStrategy::DataSetName)
-      ->Get(key);
-}
-
-// It changes whenever a new save record is stored.
-std::string StoredSaveHash() {
-  try {
-    return StoredSave(CognitoStorageStrategy::HashKey).value_or("");
-  } catch (const std::exception& e) {
-    logger.Warning(e.what());
-    return "";
-  }
-}
-
 // The awards that the stored record's wallet has been paid.
 std::set<std::string> StoredPaidIds() {
-  try {
-    const std::optional<std::string> json = StoredSave(CognitoStorageStrategy::JsonKey);
-    if (!json) return {};
-    const MainRecord record = RecordJson::Read(*json);
-    if (!record.user || !record.user->paidLeaderboardAwardIds) return {};
-    return {record.user->paidLeaderboardAwardIds->begin(),
-            record.user->paidLeaderboardAwardIds->end()};
-  } catch (const std::exception& e) {
-    logger.Warning(e.what());
-    return {};
-  }
+  const auto record = CognitoStorageStrategy::StoredRecord();
+  if (!record || !record->user || !record->user->paidLeaderboardAwardIds) return {};
+  return {record->user->paidLeaderboardAwardIds->begin(),
+          record->user->paidLeaderboardAwardIds->end()};
 }
 
 }  // namespace
@@ -151,7 +127,7 @@ Routine LeaderboardAwardClaim::ClaimOnceStored(AwardList awards, ClaimedCallback
       onFail(ReplacedReason);
       co_return;
     }
-    if (std::string hash = StoredSaveHash(); hash != seenHash) {
+    if (std::string hash = CognitoStorageStrategy::StoredHash(); hash != seenHash) {
       seenHash = std::move(hash);
       stored = StoredPaidIds();
     }
