@@ -126,6 +126,15 @@ void PopupItemUnlocked::Initialize() {
   }
 
   GodRays->SetLocalScale(0);
+  // The rays shine behind the trophy that flies in, where its camera shows it on the card.
+  const Object& eye = RenderTexCamera->GetObject();
+  const float depth = ActiveTrophyTransform->LocalPosition().z - eye.LocalPosition().z;
+  if (depth > 0) {
+    const float halfHeight = depth * std::tan(glm::radians(RenderTexCamera->fieldOfView / 2));
+    const float unitsPerWorld = RenderTexHolder->Height() / 2 / halfHeight;
+    GodRays->SetLocalPosition({ActiveTrophyTransform->LocalPosition().x * unitsPerWorld,
+                               GodRays->LocalPosition().y, GodRays->LocalPosition().z});
+  }
   Object& trophy = *ActiveTrophyTransform;
   trophy.SetLocalPosition({trophy.LocalPosition().x, trophy.LocalPosition().y, FlyInFrom});
   Tweens::MoveLocalZ(trophy, FlyInTo, FlyTime)
