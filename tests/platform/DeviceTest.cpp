@@ -45,6 +45,21 @@ TEST_F(DeviceTest, SettingsReachTheDiskWithinAFrameAndOutliveARestart) {
   EXPECT_FALSE(device->Settings().Has("gone"));
 }
 
+// Lists of ids that other parts keep until the backend has heard of them.
+TEST_F(DeviceTest, ASetOfTextsOutlivesARestartAndADamagedOneReadsEmpty) {
+  device->Settings().SetStringSet("ids", {"b", "a"});
+  device.Restart();
+  EXPECT_EQ(device->Settings().GetStringSet("ids"), (std::set<std::string>{"a", "b"}));
+  device->Settings().SetStringSet("ids", {});
+  EXPECT_FALSE(device->Settings().Has("ids"));
+
+  for (const char* damaged : {"[1]", "{\"a\": 1}", "[\"a\""}) {
+    device->Settings().SetString("ids", damaged);
+    EXPECT_TRUE(device->Settings().GetStringSet("ids").empty());
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("ids")));
+  }
+}
+
 TEST_F(DeviceTest, DamagedSettingsAreSetAside) {
   int number = 0;
   for (const char* damaged : {R"({"tip": 1)", "", R"({"tip": 4294967296})", R"({"tip": []})"}) {

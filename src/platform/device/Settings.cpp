@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/Tasks.h"
 
@@ -78,6 +80,24 @@ void Settings::SaveInBackground() {
   if (std::exchange(_versionHandedOver, _version) == _version) return;
   _tasks.Run(
       [writer = _writer, values = _values, version = _version] { writer->Write(values, version); });
+}
+
+std::set<std::string> Settings::GetStringSet(std::string_view key) const {
+  std::set<std::string> values;
+  try {
+    for (const auto& value : nlohmann::json::parse(GetString(key, "[]")))
+      values.insert(value.get<std::string>());
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("The stored list ") + std::string(key) +
+                       " could not be read: " + e.what());
+    return {};
+  }
+  return values;
+}
+
+void Settings::SetStringSet(std::string_view key, const std::set<std::string>& values) {
+  if (values.empty()) return Delete(key);
+  SetString(key, nlohmann::json(values).dump());
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ class Settings {
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  // A set of texts, kept as a JSON list under one key. A damaged list reads as empty and is logged;
+  // an empty set takes the key away.
+  std::set<std::string> GetStringSet(std::string_view key) const;
+  void SetStringSet(std::string_view key, const std::set<std::string>& values);
   void Delete(std::string_view key);
   void DeleteAll();
 

@@ -14,7 +14,7 @@
 #include "game/foundation/localisation/iLoc.h"
 #include "game/foundation/startup/Bootstrap.h"
 #include "game/stable/upgrades/UpgradeManager.h"
-#include "tests/support/PlatformTest.h"
+#include "tests/game/foundation/FirstSceneTest.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -23,28 +23,8 @@ using testing::IsEmpty;
 namespace {
 
 // The first scene as the game has it, before an empty UI scene.
-class BootstrapTest : public PlatformTest {
+class BootstrapTest : public FirstSceneTest {
  protected:
-  BootstrapTest() {
-    using namespace std::chrono;
-    Clock::MakeVirtual(sys_days(2027y / January / 4) + 9h);
-    content.Write("Scenes/UI.json", R"({ "children": {} })");
-  }
-  ~BootstrapTest() override {
-    world.NotifyQuit();
-    if (const Ref<Object> start = FindObject("Bootstrap")) start->Destroy();
-    RunFrames(1);
-    iLoc::Instance = nullptr;
-    RegionDataManager::Instance = nullptr;
-    UpgradeManager::Instance = nullptr;
-    HorseTypeManager::Instance = nullptr;
-    UserHorseManager::Instance = nullptr;
-    HorseTextureManager::Instance = nullptr;
-    WDDynamicData::Reset();
-    GameData::Reset();
-    Clock::MakeReal();
-  }
-
   void Launch() {
     Scenes::Load("Startup");
     RunFrames(1);

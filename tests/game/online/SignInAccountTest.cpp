@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopDeepLinks.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/TestCloud.h"
+#include "tests/game/foundation/FirstSceneTest.h"
 #include "tests/game/online/TestProvider.h"
 
 using namespace std::chrono_literals;
@@ -85,32 +86,16 @@ TEST_F(SecondDevice, ASecondDeviceThatSignsInWithTheSameAccountGetsTheFirstOnesS
 }
 
 // The game from its first scene, as the player starts it.
-class SignInAtStartup : public SignInOnCloud, public PlatformTest {
+class SignInAtStartup : public SignInOnCloud, public FirstSceneTest {
  public:
   void Frames(int count) { RunFrames(count); }
 
  protected:
   SignInAtStartup() {
-    Clock::MakeVirtual(std::chrono::sys_days(2027y / std::chrono::January / 4) + 9h);
-    content.Write("Scenes/UI.json", R"({ "children": {} })");
     cloud.Connect(device, "phone");
     device.folder.Write("deployment.json", Settings());
     device.Restart();
     world.Get<platform::DeepLinkSystem>();
-  }
-  ~SignInAtStartup() override {
-    world.NotifyQuit();
-    if (const Ref<Object> start = FindObject("Bootstrap")) start->Destroy();
-    RunFrames(1);
-    iLoc::Instance = nullptr;
-    RegionDataManager::Instance = nullptr;
-    UpgradeManager::Instance = nullptr;
-    HorseTypeManager::Instance = nullptr;
-    UserHorseManager::Instance = nullptr;
-    HorseTextureManager::Instance = nullptr;
-    WDDynamicData::Reset();
-    GameData::Reset();
-    Clock::MakeReal();
   }
 };
 

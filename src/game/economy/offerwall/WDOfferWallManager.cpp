@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/scene/Schema.h"
 #include "game/data/player/ResourceManager.h"
 #include "game/data/player/UserDataManager.h"
@@ -350,21 +348,11 @@ void WDOfferWallManager::ShowFailurePopup(std::string_view detail) {
 // Rewards
 
 std::set<std::string> WDOfferWallManager::LegacyCreditedIds() {
-  const std::string stored = platform::Current().Settings().GetString(CreditedRewardsSetting, "[]");
-  std::set<std::string> ids;
-  try {
-    for (const auto& id : nlohmann::json::parse(stored)) ids.insert(id.get<std::string>());
-  } catch (const std::exception& e) {
-    logger.Error("The credited rewards could not be read");
-    logger.HandledException(e);
-  }
-  return ids;
+  return platform::Current().Settings().GetStringSet(CreditedRewardsSetting);
 }
 
 void WDOfferWallManager::StoreLegacyCreditedIds(const std::set<std::string>& ids) {
-  platform::Settings& settings = platform::Current().Settings();
-  if (ids.empty()) return settings.Delete(CreditedRewardsSetting);
-  settings.SetString(CreditedRewardsSetting, nlohmann::json(ids).dump());
+  platform::Current().Settings().SetStringSet(CreditedRewardsSetting, ids);
 }
 
 void WDOfferWallManager::CheckPendingOffers(Owner owner, CheckCallback onCheckComplete) {

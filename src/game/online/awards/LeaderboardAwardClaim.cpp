@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "game/data/player/ResourceManager.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/save/AWSManager.h"
@@ -185,19 +183,9 @@ std::set<std::string> LeaderboardAwardClaim::PaidAwardIds() {
 }
 
 std::set<std::string> LeaderboardAwardClaim::LegacyPaidAwardIds() {
-  const std::string stored = platform::Current().Settings().GetString(PaidAwardsSetting, "[]");
-  std::set<std::string> ids;
-  try {
-    for (const auto& id : nlohmann::json::parse(stored)) ids.insert(id.get<std::string>());
-  } catch (const std::exception& e) {
-    logger.Error("The paid awards could not be read");
-    logger.HandledException(e);
-  }
-  return ids;
+  return platform::Current().Settings().GetStringSet(PaidAwardsSetting);
 }
 
 void LeaderboardAwardClaim::StoreLegacyPaidAwardIds(const std::set<std::string>& ids) {
-  auto& settings = platform::Current().Settings();
-  if (ids.empty()) return settings.Delete(PaidAwardsSetting);
-  settings.SetString(PaidAwardsSetting, nlohmann::json(ids).dump());
+  platform::Current().Settings().SetStringSet(PaidAwardsSetting, ids);
 }
