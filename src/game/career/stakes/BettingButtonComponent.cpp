@@ -65,8 +65,7 @@ void BettingButtonComponent::SetData(const Wager& wager, bool isBetCapped) {
   if (PremiumCostContainer) {
     PremiumCostContainer->SetActive(wager.PremiumCost > 0);
     if (wager.PremiumCost > 0 && PremiumCostLabel) {
-      PremiumCostLabel->SetText(std::to_string(PremiumPrice()) + " " +
-                                iLoc::T("HORSESHOES").ToString());
+      PremiumCostLabel->SetText(NumberFormat::Format(PremiumPrice(), "#,0"));
     }
   }
   TitleLabel->SetText(isBetCapped ? iLoc::T("MAX WAGER").ToString() : _title);
