@@ -10,7 +10,8 @@ COMPONENT(MeshRenderer) {
   schema.Copied(&MeshRenderer::_animator);
   schema.Copied(&MeshRenderer::_node);
   schema.Copied(&MeshRenderer::_skin);
-  schema.Shorthand("material", &MeshRenderer::SetMaterial);
+  schema.Shorthand("material", static_cast<void (MeshRenderer::*)(std::shared_ptr<Material>)>(
+                                   &MeshRenderer::SetMaterial));
   schema.Field("shadows", &MeshRenderer::_shadows);
 }
 
@@ -27,6 +28,11 @@ Material& MeshRenderer::OwnMaterial() {
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
   if (!material) material = std::make_shared<Material>();
   for (MeshPart& part : _parts) part.material = material;
+}
+
+void MeshRenderer::SetMaterial(size_t index, std::shared_ptr<Material> material) {
+  if (index >= _parts.size()) return;
+  _parts[index].material = material ? std::move(material) : std::make_shared<Material>();
 }
 
 void MeshRenderer::Follow(Ref<Animator> animator, int node, int skin) {

@@ -27,6 +27,8 @@ class MeshRenderer : public Renderer {
   Material& OwnMaterial();
   // For every part.
   void SetMaterial(std::shared_ptr<Material> material);
+  // For the part at `index` alone; nothing where there is no such part.
+  void SetMaterial(size_t index, std::shared_ptr<Material> material);
 
   // Its meshes are those of the animator's node `node`, and bend with the skin `skin` unless that
   // is -1.

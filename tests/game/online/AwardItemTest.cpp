@@ -1,5 +1,7 @@
+#include "engine/render/MeshRenderer.h"
 #include "game/career/season/GoldenTackNotifComponent.h"
 #include "game/online/awards/AwardItemManager.h"
+#include "game/stable/barn/AwardItemMaterial.h"
 #include "tests/game/GameTest.h"
 
 using namespace testing;
@@ -63,6 +65,37 @@ TEST_F(GoldenTackTest, TheBadgeShowsOnceAtEachPlaceForAnItemThatIsUsedUp) {
   EXPECT_TRUE(badgeShows("NotifLocationMainMenu"));
   EXPECT_FALSE(badgeShows("NotifLocationMainMenu"));
   EXPECT_TRUE(badgeShows("NotifLocationHorseAppearance"));
+}
+
+// A model whose tack shares a renderer with other pieces gilds only the tack's own part.
+TEST_F(GoldenTackTest, TheTackTurnsGoldAtItsOwnPartAndBackWhenTakenOff) {
+  const auto material = [] { return std::make_shared<engine::Material>(); };
+  const auto leather = material(), plain = material(), gold = material();
+  const engine::Ref<Object> saddle = Make("{}");
+  const auto renderer = saddle->Add<engine::MeshRenderer>(
+      std::vector<engine::MeshPart>{{nullptr, leather}, {nullptr, plain}}, engine::Shadows::Off);
+  const auto tack = saddle->Add<AwardItemMaterial>();
+  tack->MaterialIndex = 1;
+  tack->OriginalMaterial = plain;
+  tack->GoldMaterial = gold;
+  tack->Type = GOLDEN_SADDLE;
+  const auto materials = [&] {
+    return std::vector{renderer->Parts()[0].material, renderer->Parts()[1].material};
+  };
+
+  Tack::UnlockAwardItem(GOLDEN_SADDLE);
+  Tack::EquipAwardItem(GOLDEN_SADDLE);
+  tack->Refresh();
+  EXPECT_THAT(materials(), ElementsAre(leather, gold));
+  Tack::UnequipAwardItem(GOLDEN_SADDLE);
+  tack->Refresh();
+  EXPECT_THAT(materials(), ElementsAre(leather, plain));
+
+  tack->MaterialIndex = 2;
+  Tack::EquipAwardItem(GOLDEN_SADDLE);
+  tack->Refresh();
+  EXPECT_THAT(materials(), ElementsAre(leather, plain))
+      << "an index past the parts changes nothing";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Schema.h"
 #include "game/data/player/UserDataManager.h"
-#include "game/foundation/core/Logger.h"
 
 COMPONENT(AwardItemMaterial) {
   FIELDS(MaterialIndex, OriginalMaterial, GoldMaterial, Type);
@@ -19,11 +18,7 @@ void AwardItemMaterial::Refresh() {
       MaterialIndex >= static_cast<int>(renderer->Parts().size())) {
     return;
   }
-  // The models give each piece of tack a renderer of its own, with one material.
-  if (renderer->Parts().size() > 1) {
-    Logger::Warning("AwardItemMaterial needs a piece of tack with a renderer of its own");
-    return;
-  }
-  renderer->SetMaterial(AwardItemManager::IsAwardItemEquipped(Type) ? GoldMaterial
-                                                                    : OriginalMaterial);
+  renderer->SetMaterial(
+      static_cast<size_t>(MaterialIndex),
+      AwardItemManager::IsAwardItemEquipped(Type) ? GoldMaterial : OriginalMaterial);
 }
