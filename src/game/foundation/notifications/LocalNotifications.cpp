@@ -11,13 +11,17 @@ namespace Wendrel::Notifications {
 namespace {
 
 constexpr int IdCount = 10'000;
+// A reminder's id is bookkeeping, not a rule of the game: it draws from a stream of its own, so
+// that scheduling one leaves the game's own draws, and with them a seed's replay, as they were.
+constexpr uint64_t IdSeed = 0x5EED'1D5;
 
 Logger logger("LocalNotifications");
 
 int DrawFreeId(const std::vector<int>& taken) {
+  static engine::RandomStream ids(IdSeed);
   const bool isOneFree = taken.size() < IdCount;
   while (true) {
-    const int id = engine::Random::Range(0, IdCount);
+    const int id = ids.Range(0, IdCount);
     if (!isOneFree || std::ranges::find(taken, id) == taken.end()) return id;
   }
 }
