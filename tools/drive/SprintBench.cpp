@@ -28,6 +28,8 @@ constexpr std::string_view RaceScreen = "GameplayHud";
 constexpr double Percentile = 0.99;
 constexpr double KilobytesPerMegabyte = 1024;
 constexpr size_t LargestTexturesListed = 12;
+// Where the memory lies is noted again whenever the peak has risen by so much since.
+constexpr double SnapshotStepMegabytes = 1;
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -89,6 +91,13 @@ void SprintBench::Hear(const Player::FrameCost& cost) {
   if (const double peak = PeakMegabytes(); peak > _peakMegabytes) {
     _peakRisesByScreen[screen.empty() ? "(none)" : screen] += peak - _peakMegabytes;
     _peakMegabytes = peak;
+    if (peak >= _peakMegabytesAtSnapshot + SnapshotStepMegabytes) {
+      _peakMegabytesAtSnapshot = peak;
+      Json memory = Memory();
+      memory["screen"] = screen;
+      memory["peak_rss_mb"] = peak;
+      _memoryAtPeak = memory.dump();
+    }
   }
   const bool isRacing = screen == GateScreen || screen == RaceScreen;
   if (_stretch == Stretch::BeforeGate && screen == GateScreen) {
@@ -150,6 +159,7 @@ Json SprintBench::Summary() const {
           {"files", _filesInRace},
           {"memory_at_gate", Json::parse(_memoryAtGate)},
           {"memory_at_line", Json::parse(_memoryAtLine)},
+          {"memory_at_peak", Json::parse(_memoryAtPeak)},
           {"calls_at_gate", ByCount(_callsAtGate)},
           {"calls_at_peak", ByCount(_callsAtPeak)}};
 }

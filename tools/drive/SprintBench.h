@@ -24,7 +24,8 @@ class SprintBench {
   // frame_ms_mean, frame_ms_p99, logic_ms_mean, draw_calls, triangles, peak_rss_mb (and what it was
   // at the gate), frames, and the files read between the gate and the line; then the calls of the
   // first frame in the gate and of the frame with the most, by what made them. Also how much the
-  // peak resident memory rose under each screen, from the start on, which says where it is reached.
+  // peak resident memory rose under each screen, from the start on, which says where it is reached,
+  // and where the memory lay when it was last raised.
   engine::Json Summary() const;
 
  private:
@@ -46,6 +47,9 @@ class SprintBench {
   // Memory(), written out.
   std::string _memoryAtGate = "{}";
   std::string _memoryAtLine = "{}";
+  // As it was when the peak last rose by a megabyte, with the screen.
+  std::string _memoryAtPeak = "{}";
+  double _peakMegabytesAtSnapshot = 0;
   uint64_t _filesReadAtGate = 0;
   uint64_t _filesReadInRace = 0;
   std::vector<std::string> _filesInRace;

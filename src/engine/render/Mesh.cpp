@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/render/RenderStats.h"
@@ -47,6 +48,7 @@ void Geometry::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, Rect uv) {
 
 void Mesh::SetGeometry(Geometry geometry) {
   _geometry = std::move(geometry);
+  _hasLetGo = false;
   SetHeld(BytesOf(_geometry));
   _bounds = {};
   for (const MeshVertex& vertex : _geometry.vertices) _bounds.Include(vertex.position);
@@ -75,11 +77,15 @@ std::shared_ptr<Mesh> Mesh::Morphed(Vec4 weights) const {
       geometry.vertices[i].normal += normals[i] * weights[target];
   }
   auto morphed = std::make_shared<Mesh>(std::move(geometry));
+  // Only drawn, and made afresh for other weights.
+  morphed->LetGoOnceUploaded();
   if (!_geometry.skin.empty()) morphed->SetBounds(_bounds);
   return morphed;
 }
 
 void Mesh::Upload() {
+  if (_hasLetGo) throw std::logic_error("a mesh was drawn again after letting go of its vertices");
+  _indexCount = static_cast<int>(std::ssize(_geometry.indices));
   const int64_t uploaded = BytesOf(_geometry) - BytesOf(Geometry{.morphs = _geometry.morphs});
   bytesUploaded += uploaded - _bytesUploaded;
   _bytesUploaded = uploaded;
@@ -96,15 +102,21 @@ void Mesh::Upload() {
   SetAttribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
   SetAttribute<MeshVertex>(2, 2, GL_FLOAT, offsetof(MeshVertex, uv));
   SetAttribute<MeshVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
-  if (skin.empty()) return;
-
-  _skinBuffer.Create();
-  glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer.Name());
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(skin) * sizeof(SkinVertex), skin.data(), GL_STATIC_DRAW);
-  SetAttribute<SkinVertex>(4, 4, GL_UNSIGNED_BYTE, offsetof(SkinVertex, joints));
-  SetAttribute<SkinVertex>(5, 4, GL_FLOAT, offsetof(SkinVertex, weights));
-  SetAttribute<SkinVertex>(6, 4, GL_FLOAT, offsetof(SkinVertex, paint));
-  SetAttribute<SkinVertex>(7, 2, GL_FLOAT, offsetof(SkinVertex, finish));
+  if (!skin.empty()) {
+    _skinBuffer.Create();
+    glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(skin) * sizeof(SkinVertex), skin.data(),
+                 GL_STATIC_DRAW);
+    SetAttribute<SkinVertex>(4, 4, GL_UNSIGNED_BYTE, offsetof(SkinVertex, joints));
+    SetAttribute<SkinVertex>(5, 4, GL_FLOAT, offsetof(SkinVertex, weights));
+    SetAttribute<SkinVertex>(6, 4, GL_FLOAT, offsetof(SkinVertex, paint));
+    SetAttribute<SkinVertex>(7, 2, GL_FLOAT, offsetof(SkinVertex, finish));
+  }
+  if (_letsGo) {
+    _geometry = Geometry();
+    SetHeld(0);
+    _hasLetGo = true;
+  }
 }
 
 void Mesh::UploadInstances(std::span<const Mat4> instances) {
@@ -123,7 +135,7 @@ void Mesh::Draw(std::span<const Mat4> instances) {
   glBindVertexArray(_layout.Name());
   if (!std::exchange(_isUploaded, true)) Upload();
   if (!instances.empty()) UploadInstances(instances);
-  const int count = std::ssize(_geometry.indices);
+  const int count = _indexCount;
   const int copies = std::max<int>(instances.size(), 1);
   glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, copies);
   RenderStats::CountDraw(count / 3 * copies);

@@ -53,8 +53,13 @@ class Mesh {
   Mesh() = default;
   explicit Mesh(Geometry geometry) { SetGeometry(std::move(geometry)); }
 
+  // Empty once the GPU has them, for a mesh that lets them go.
   const Geometry& GetGeometry() const { return _geometry; }
   void SetGeometry(Geometry geometry);
+  // For a mesh read from a file that nothing changes or reads again: its vertices and indices are
+  // let go once the GPU has them, since only its bounds are asked for afterwards. One with morph
+  // targets keeps them, for Morphed().
+  void LetGoOnceUploaded() { _letsGo = _geometry.morphs.empty(); }
   // For meshes without a skin or morphs.
   void Append(const Geometry& more);
   const Bounds& GetBounds() const { return _bounds; }
@@ -81,6 +86,9 @@ class Mesh {
   void SetHeld(int64_t bytes);
 
   Geometry _geometry;
+  int _indexCount = 0;
+  bool _letsGo = false;
+  bool _hasLetGo = false;
   Bounds _bounds;
   int64_t _bytesHeld = 0;
   int64_t _bytesUploaded = 0;

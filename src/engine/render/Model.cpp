@@ -94,7 +94,9 @@ std::shared_ptr<Mesh> ReadMesh(const GltfFile& file, const tinygltf::Primitive& 
     }
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-  return std::make_shared<Mesh>(std::move(geometry));
+  auto mesh = std::make_shared<Mesh>(std::move(geometry));
+  mesh->LetGoOnceUploaded();
+  return mesh;
 }
 
 std::vector<std::vector<MeshPart>> ReadMeshes(GltfFile& file) {

@@ -1,10 +1,14 @@
 #include "engine/render/Painter.h"
 
+#include <cstdint>
+#include <utility>
+
 #include <GLES3/gl3.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "engine/assets/Assets.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
@@ -15,13 +19,18 @@ namespace {
 // The allocator keeps what is freed, for the renderer's sake (see GlContext), and a busy stretch
 // such as a scene's arrival or a screen full of new pictures leaves much of it in memory. It goes
 // back to the system now and then: seldom enough that the renderer's own blocks, taken again in
-// every frame, are mostly kept.
+// every frame, are mostly kept. After a frame that read from the content, which only loading does,
+// it goes back at once: the files, what was parsed and what was unpacked there would otherwise pile
+// up over the frames of a load.
 constexpr int PaintsBetweenTrims = 30;
 
 void TrimNowAndThen() {
 #ifdef __GLIBC__
   static int paints = 0;
-  if (++paints % PaintsBetweenTrims == 0) malloc_trim(0);
+  static uint64_t filesRead = 0;
+  const uint64_t read = Assets::FilesRead();
+  const bool hasLoaded = read != std::exchange(filesRead, read);
+  if (++paints % PaintsBetweenTrims == 0 || hasLoaded) malloc_trim(0);
 #endif
 }
 

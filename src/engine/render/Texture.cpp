@@ -148,7 +148,9 @@ int64_t Texture::ReleaseUndrawnSince(int64_t frame) {
 }
 
 void Texture::ReleaseGpuCopy() {
-  if (_file.empty() || !_texture.Exists()) return;
+  // One that is neither read from a file nor holds its pixels has nothing to give the GPU again.
+  const bool canUploadAgain = !_file.empty() || !_image.IsEmpty();
+  if (!canUploadAgain || !_texture.Exists()) return;
   _texture.Release();
   SetUploaded(0);
   _isUploaded = false;

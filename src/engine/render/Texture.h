@@ -76,10 +76,11 @@ class Texture {
   static int64_t BytesUploaded();
   // Those alive that have given the GPU the most, the most first, as "Name 2048x1024 10.7 MB".
   static std::vector<std::string> Largest(size_t count);
-  // Takes back what the GPU was given of each texture read from a file that has not been drawn
-  // since `frame`; it is read again when it is next drawn. Answers the bytes.
+  // Takes back what the GPU was given of each texture that has not been drawn since `frame` and
+  // can give it again: one read from a file, which is read again when it is next drawn, or one
+  // that holds its pixels. Answers the bytes.
   static int64_t ReleaseUndrawnSince(int64_t frame);
-  // Of one read from a file; it is read again when it is next drawn.
+  // Of one read from a file or holding its pixels, as above.
   void ReleaseGpuCopy();
   // The same for those not drawn in the last IdleFrames, when a scene makes way for another.
   static constexpr int64_t IdleFrames = 30;

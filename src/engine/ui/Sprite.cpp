@@ -71,7 +71,12 @@ Vec2 Sprite::NaturalSize() const {
 void Sprite::BuildMesh(UiMesh& mesh, float /*pixelsPerUnit*/) {
   const SpriteFrame* frame = Frame();
   if (!frame || LocalRect().IsEmpty()) return;
-  mesh.material = {frame->GetTexture(), {.smallerCopies = SpriteAtlas::SmallerCopies}};
+  // A stretched border keeps its own size, and so do tiles.
+  const Vec2 scale = LocalRect().Size() / frame->size;
+  const float drawnScale = _tiled || HasBorder(frame->border) ? 1
+                           : _keepsAspect                     ? std::min(scale.x, scale.y)
+                                                              : std::max(scale.x, scale.y);
+  mesh.material = {frame->GetTexture(drawnScale), {.smallerCopies = SpriteAtlas::SmallerCopies}};
   _tiled ? AddTiles(mesh, *frame) : AddSlices(mesh, *frame);
 
   const Vec2 centre = LocalRect().Centre();

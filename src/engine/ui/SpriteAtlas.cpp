@@ -12,8 +12,9 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> SpriteFrame::GetTexture() const {
-  const int halvings = SpriteAtlas::HalvingsAt(UiRoot::PixelsPerUnit(), density);
+std::shared_ptr<Texture> SpriteFrame::GetTexture(float drawnScale) const {
+  const float scale = isByDrawnSize && drawnScale > 0 ? drawnScale : 1;
+  const int halvings = SpriteAtlas::HalvingsAt(UiRoot::PixelsPerUnit() * scale, density);
   const std::string halved = SpriteAtlas::HalvedFile(atlas, halvings);
   if (halvings > 0 && Assets::Exists<Texture>(halved)) {
     auto texture = Assets::Get<Texture>(halved);
@@ -43,12 +44,14 @@ SpriteAtlas::SpriteAtlas() : System(Order::Ui) {
     const JsonView json = JsonView::Parse(Assets::ReadFile(file), file);
     const Vec2 side = json.Get<Vec2>("pixels");
     const float density = json.Get("density", SpriteFrame{}.density);
+    const bool isByDrawnSize = json.Get("byDrawnSize", false);
     for (const auto& [name, sprite] : json["sprites"].Members()) {
       const Vec4 pixels = sprite.Get<Vec4>("rect");  // Left, top, width, height.
       const Vec4 border = sprite.Get("border", Vec4(0));
       const SpriteFrame frame{
           std::filesystem::path(file).stem(),
           density,
+          isByDrawnSize,
           {Vec2(pixels.x, pixels.y + pixels.w) / side, Vec2(pixels.x + pixels.z, pixels.y) / side},
           sprite.Get<Vec2>("size"),
           {border.x, border.y, border.z, border.w}};

@@ -20,12 +20,17 @@ struct Border {
 };
 
 struct SpriteFrame {
-  // Loaded when first asked for.
-  std::shared_ptr<Texture> GetTexture() const;
+  // Loaded when first asked for. `drawnScale` is the sprite's size on the screen over its own,
+  // which counts for an atlas that is loaded by the size at which its sprites are drawn.
+  std::shared_ptr<Texture> GetTexture(float drawnScale = 1) const;
 
   std::string atlas;
   // The least pixels to a unit among the atlas's sprites.
   float density = 2;
+  // For pictures drawn at many sizes, mostly below their own, such as flags: the copy of the atlas
+  // is chosen by the size at which each is drawn. Elsewhere the screen's density alone chooses it,
+  // so that the sprites of one screen share a texture.
+  bool isByDrawnSize = false;
   Rect uv;    // min belongs to the lower left corner.
   Vec2 size;  // In UI units, like the border.
   Border border;

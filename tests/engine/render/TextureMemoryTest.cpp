@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiRoot.h"
 #include "tests/engine/render/Cards.h"
 #include "tests/engine/render/PictureTest.h"
 
@@ -145,12 +146,63 @@ TEST_F(TextureMemoryTest, ATextureFromAFileIsUnpackedWhenDrawnAndGivenBackWhenId
   EXPECT_EQ(bytesAgain, bytes);
   EXPECT_EQ(timesRead(), 2);
 
-  // Pixels of its own a texture keeps, on the GPU too.
+  // One that holds pixels of its own gives its copy back as well, and the GPU is given them again.
   const auto made = std::make_shared<Texture>(Pattern(4));
-  const int64_t madeBytes = Drawn(made).second;
-  Texture::ReleaseUndrawnSince(Time::Frame() + 1);
-  EXPECT_EQ(Drawn(made).second, 0);
+  const auto [madeSeen, madeBytes] = Drawn(made);
   EXPECT_GT(madeBytes, 0);
+  EXPECT_GE(Texture::ReleaseUndrawnSince(Time::Frame() + 1), madeBytes);
+  EXPECT_TRUE(made->HoldsPixels());
+  const auto [madeAgain, madeBytesAgain] = Drawn(made);
+  EXPECT_EQ(madeAgain, madeSeen);
+  EXPECT_EQ(madeBytesAgain, madeBytes);
+  EXPECT_EQ(timesRead(), 2);
+}
+
+// A mesh read from a file keeps nothing but its bounds once the GPU has it, and still draws; one
+// with morph targets keeps its vertices, which its morphed copies are made from.
+TEST_F(TextureMemoryTest, AMeshThatLetsGoOfItsVerticesDrawsTheSameFromTheGpusCopy) {
+  const auto kept = MakeCard({0, 0, 1}, Vec2(0.5f), std::make_shared<Material>());
+  const auto letGo = MakeCard({0, 0, 1}, Vec2(0.5f), std::make_shared<Material>());
+  letGo.mesh->LetGoOnceUploaded();
+  const int64_t heldBefore = Mesh::BytesHeld();
+  const auto draw = [&](const MeshPart& card) {
+    const auto object = ShowCard(card);
+    Image seen = painter.Capture();
+    object->Destroy();
+    RunFrames(1);
+    return seen;
+  };
+  const Image keptSeen = draw(kept);
+  EXPECT_EQ(draw(letGo), keptSeen);
+  EXPECT_TRUE(letGo.mesh->GetGeometry().vertices.empty());
+  EXPECT_LT(Mesh::BytesHeld(), heldBefore);
+  EXPECT_EQ(letGo.mesh->GetBounds().min, kept.mesh->GetBounds().min);
+  EXPECT_EQ(draw(letGo), keptSeen);
+
+  Geometry shaped = kept.mesh->GetGeometry();
+  shaped.morphs.push_back({std::vector<Vec3>(shaped.vertices.size(), Axis::Up), {}});
+  const auto morphing = std::make_shared<Mesh>(shaped);
+  morphing->LetGoOnceUploaded();
+  draw({morphing, kept.material});
+  EXPECT_EQ(morphing->GetGeometry().vertices.size(), shaped.vertices.size());
+  EXPECT_EQ(morphing->Morphed(Vec4(1, 0, 0, 0))->GetBounds().min.y,
+            kept.mesh->GetBounds().min.y + 1);
+}
+
+// Flags are loaded by the size at which each is drawn, other sprites by the screen alone.
+TEST_F(TextureMemoryTest, AnAtlasLoadedByDrawnSizeGivesASmallSpriteItsHalvedCopy) {
+  // A unit of the flags' atlas is a pixel of this screen, at its own size.
+  const SpriteFrame flag{
+      .atlas = "Flags", .density = UiRoot::PixelsPerUnit(), .isByDrawnSize = true};
+  SpriteFrame other = flag;
+  other.isByDrawnSize = false;
+  const auto whole = Assets::Get<Texture>("Atlases/Flags");
+  const auto halved = Assets::Get<Texture>(SpriteAtlas::HalvedFile("Flags", 1));
+  EXPECT_EQ(flag.GetTexture(1), whole);
+  EXPECT_EQ(flag.GetTexture(0.75f), whole);
+  EXPECT_EQ(flag.GetTexture(0.6f), halved);
+  EXPECT_EQ(flag.GetTexture(0), whole);
+  EXPECT_EQ(other.GetTexture(0.6f), whole);
 }
 
 TEST(SpriteAtlasHalvings, FollowTheCopyThatASpriteAtItsOwnSizeIsDrawnFrom) {

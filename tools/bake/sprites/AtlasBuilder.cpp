@@ -69,6 +69,7 @@ void AtlasBuilder::Write(Job& job, const std::string& atlas) const {
   Json list{{"pixels", {sheet.Width(), sheet.Height()}},
             {"density", density},
             {"sprites", Json::object()}};
+  if (_isByDrawnSize) list["byDrawnSize"] = true;
   for (size_t i = 0; i < _entries.size(); ++i) {
     const auto& [name, image, pixelsPerUnit, border] = _entries[i];
     const Int2 corner = Int2(blocks[i].x, blocks[i].y) * Block;

@@ -17,6 +17,10 @@ class AtlasBuilder {
   // data-border="left top right bottom" and data-density="pixels per unit".
   void Add(const SvgVariant& picture);
 
+  // For pictures that are drawn at many sizes, mostly below their own: the game then loads the
+  // halved copies by the size at which each is drawn, not by the screen's alone.
+  void ChooseCopyByDrawnSize() { _isByDrawnSize = true; }
+
   void Write(Job& job, const std::string& atlas) const;
 
  private:
@@ -28,6 +32,7 @@ class AtlasBuilder {
   };
 
   std::vector<Entry> _entries;
+  bool _isByDrawnSize = false;
 };
 
 }  // namespace bake

@@ -29,6 +29,8 @@ void BakeFlags(Job& job) {
   constexpr int Reduction = 4;
   constexpr float PixelsPerUnit = 1.25f;
   AtlasBuilder atlas;
+  // A flag is drawn beside a name or in a list as often as at its own size.
+  atlas.ChooseCopyByDrawnSize();
   for (const fs::path file : job.List(FlagFolder)) {
     if (file.stem().string().size() != 2) continue;
     atlas.Add(file.stem(), Shrunk(ReadFlag(job, file), Reduction), PixelsPerUnit);
