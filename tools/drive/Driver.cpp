@@ -23,6 +23,11 @@ constexpr double PatienceSeconds = 300;
 constexpr double LongestWait = 24 * 3600;
 constexpr double LongestSkip = 100 * 365 * LongestWait;
 constexpr double MostMonkeySteps = 1e9;
+// The smallest letters that a label may shrink to, in UI units, and how long `fit` waits for the
+// labels to come to rest; one that is still moving then, such as a pulsing button's, is measured
+// where it stands.
+constexpr float SmallestFontSize = 14;
+constexpr double RestPatience = 5;
 
 std::string OneLine(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -90,16 +95,13 @@ void Driver::AddInputCommands() {
   Add("type", [this](Arguments& arguments) { _player.Type(arguments.Rest()); });
   Add("back", [this](Arguments&) { _player.Press(Key::Back); });
   Add("ride", [this](Arguments& arguments) {
-    const std::string skill = arguments.Word();
-    if (skill == "perfect") {
-      _ride.Run(Ride::Skill::Perfect);
-    } else if (skill == "average") {
-      _ride.Run(Ride::Skill::Average);
-    } else if (skill == "idle") {
-      _ride.Run(Ride::Skill::Idle);
-    } else {
-      throw Failure("expected perfect, average or idle");
-    }
+    static const std::map<std::string, Ride::Skill> skills{{"perfect", Ride::Skill::Perfect},
+                                                           {"average", Ride::Skill::Average},
+                                                           {"idle", Ride::Skill::Idle}};
+    const auto skill = skills.find(arguments.Word());
+    if (skill == skills.end()) throw Failure("expected perfect, average or idle");
+    const std::string lastScreen = arguments.Rest();
+    _ride.Run(skill->second, lastScreen.empty() ? "RaceFinishFull" : lastScreen);
   });
   Add("monkey", [this](Arguments& arguments) {
     for (auto left = static_cast<int>(arguments.Amount(MostMonkeySteps)); left > 0; --left)
@@ -128,6 +130,13 @@ void Driver::AddLookingCommands() {
   Add("expect", [](Arguments& arguments) {
     const std::string pointer = arguments.Word();
     StoredSave::Expect(pointer, arguments.RawRest());
+  });
+  Add("fit", [this](Arguments&) {
+    _player.WaitUntil(Sight::IsAtRest, RestPatience);
+    const auto misfits = Sight::Misfits(SmallestFontSize);
+    if (!misfits.empty()) {
+      throw Failure(fmt::format("on {}: {}", Sight::Whereabouts(), fmt::join(misfits, "; ")));
+    }
   });
   Add("shot", [this](Arguments& arguments) { Shoot(arguments.Rest()); });
   // Digests live in the data folder, so that they outlast a restart.

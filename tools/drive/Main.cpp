@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <unicode/locid.h>
 #include <unistd.h>
 
 #include "drive/Driver.h"
@@ -20,6 +21,25 @@ engine::Clock::TimePoint ParseTime(const std::string& text) {
   const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%SZ", &parts);
   if (!end || *end) throw std::runtime_error("--now takes a time such as \"2027-01-04 09:00:00Z\"");
   return std::chrono::sys_seconds(std::chrono::seconds(timegm(&parts)));
+}
+
+// The locale of a device set to `language` ("de", or "zh_Hant"): in the region of `locale` when one
+// is given, else in the language's own ("de_DE"), as a device that is set up in that language is.
+std::string DeviceLocale(const std::string& language, const std::string& locale) {
+  const icu::Locale chosen(language.c_str());
+  if (chosen.isBogus() || !*chosen.getLanguage() || *chosen.getCountry()) {
+    throw std::runtime_error("--device-language takes a language, as in de or zh_Hant");
+  }
+  std::string region = icu::Locale(locale.c_str()).getCountry();
+  if (region.empty()) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale likely = chosen;
+    likely.addLikelySubtags(status);
+    if (U_SUCCESS(status)) region = likely.getCountry();
+  }
+  std::string name = chosen.getLanguage();
+  if (*chosen.getScript()) name += std::string("_") + chosen.getScript();
+  return region.empty() ? name : name + "_" + region;
 }
 
 // Rides the benchmarks' sprint with every frame drawn, and prints what it cost as one line of JSON.
@@ -80,6 +100,7 @@ int main(int argc, char** argv) {
   std::filesystem::path script;
   std::string now = "2027-01-04 09:00:00Z";
   std::array<int, 2> size{engine::Screen::DesignSize.x, engine::Screen::DesignSize.y};
+  std::string deviceLanguage;
 
   CLI::App commandLine("Plays Stallory by commands, from a script or from standard input");
   options.AddTo(commandLine);
@@ -90,6 +111,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--size", size, "Of the screen, as in 1136x640")
       ->delimiter('x')
       ->check(CLI::Range(1, engine::Image::MaxSide));
+  commandLine.add_option("--device-language", deviceLanguage,
+                         "The device's language, as in de; the region is that of --locale, or "
+                         "else the language's own");
   commandLine.add_option("script", script, "A file of commands")->check(CLI::ExistingFile);
   bool isBenchRace = false;
   commandLine
@@ -99,6 +123,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
+    if (!deviceLanguage.empty()) {
+      const bool isLocaleGiven = commandLine.count("--locale") > 0;
+      options.platform.locale =
+          DeviceLocale(deviceLanguage, isLocaleGiven ? options.platform.locale : "");
+    }
     engine::Clock::MakeVirtual(ParseTime(now));
     if (isBenchRace) return BenchRace(options, {size[0], size[1]});
     if (!save.empty()) drive::StoredSave::Install(save, options.platform.dataFolder);

@@ -68,7 +68,7 @@ bool HasPopup() {
 
 }  // namespace
 
-void Ride::Run(Skill skill) {
+void Ride::Run(Skill skill, const std::string& lastScreen) {
   _skill = skill;
   _isWatching = false;
   _hasTappedStart = false;
@@ -77,12 +77,13 @@ void Ride::Run(Skill skill) {
   _framesSinceWhip = 0;
   _lastSpeedShown = _mostSpeedShown = 0;
   _hasGalloped = false;
-  const auto arrived = [] { return Sight::HasArrived("RaceFinishFull"); };
+  const auto arrived = [&] { return Sight::HasArrived(lastScreen); };
   for (auto left = static_cast<int64_t>(PatienceSeconds * Time::FramesPerSecond); !arrived();
        --left) {
     if (left == 0) {
-      throw Failure("no full results after " + std::to_string(static_cast<int>(PatienceSeconds)) +
-                    " s on \"" + Sight::ScreenName() + "\"");
+      throw Failure("no " + lastScreen + " after " +
+                    std::to_string(static_cast<int>(PatienceSeconds)) + " s on \"" +
+                    Sight::ScreenName() + "\"");
     }
     Step();
   }

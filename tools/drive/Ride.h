@@ -18,8 +18,9 @@ class Ride {
 
   Ride(Player& player, uint64_t seed) : _player(player), _random(seed ^ 0x21DE) {}
 
-  // Throws a Failure when the full results have not come after the time allowed.
-  void Run(Skill skill);
+  // As far as the full results, or as far as the arrival of another screen of the race. Throws a
+  // Failure when it has not come after the time allowed.
+  void Run(Skill skill, const std::string& lastScreen = "RaceFinishFull");
 
  private:
   // One frame of looking and, at most, one tap.

@@ -91,11 +91,33 @@ Target FindTarget(const std::string& what, bool isDrag) {
 
 Vec2 FindPoint(const std::string& what, bool isDrag) { return FindTarget(what, isDrag).point; }
 
+std::string OneLineText(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Json RectOf(const Widget& widget) {
   const Rect pixels = widget.PixelRect();
   const Int2 corner = glm::round(UiRoot::ToUnits(pixels.min));
   const Int2 size = glm::round(pixels.Size() / UiRoot::PixelsPerUnit());
   return {corner.x, corner.y, size.x, size.y};
+}
+
+bool IsMoving(Ref<Object> object) {
+  for (; object; object = object->Parent()) {
+    if (Tweens::IsTweening(object)) return true;
+  }
+  return false;
+}
+
+// The size of the label's letters on the screen in UI units, after the label has shrunk its text
+// and with the scales of everything that holds it.
+float DrawnFontSize(const Label& label) {
+  const float size = label.GetLayout().FontSize();
+  const Object& object = label.GetObject();
+  const Vec3 origin(label.LayoutOrigin(), 0);
+  const Vec2 foot = UiRoot::WorldToPixels(object.ToWorld(origin));
+  const Vec2 head = UiRoot::WorldToPixels(object.ToWorld(origin + Vec3(0, size, 0)));
+  return glm::length(head - foot) / UiRoot::PixelsPerUnit();
 }
 
 }  // namespace
@@ -138,6 +160,36 @@ std::vector<Vec2> ReachablePoints() {
     if (const auto point = UiInspector::PointOn(*target)) points.push_back(*point);
   }
   return points;
+}
+
+bool IsAtRest() {
+  const auto labels = UiInspector::VisibleLabels();
+  return std::none_of(labels.begin(), labels.end(),
+                      [](const auto& label) { return IsMoving(Ref<Object>(label->GetObject())); });
+}
+
+std::vector<std::string> Misfits(float smallest) {
+  std::vector<std::string> misfits;
+  for (const auto& label : UiInspector::VisibleLabels()) {
+    const bool overflows = label->GetLayout().Overflows();
+    // A hundredth of slack for the rounding of the transforms.
+    const float size = DrawnFontSize(*label);
+    if (!overflows && size >= smallest - 0.01f) continue;
+    const Json rect = RectOf(*label);
+    misfits.push_back(fmt::format("\"{}\" {} {} at {:.1f} units in {}x{}",
+                                  label->GetObject().Name(), OneLineText(label->ShownText()),
+                                  overflows ? "overflows" : "is too small", size,
+                                  rect[2].get<int>(), rect[3].get<int>()));
+  }
+  return misfits;
+}
+
+std::string Whereabouts() {
+  std::string where = ScreenName();
+  for (const std::string_view tag : PopupTags) {
+    for (const auto& popup : ActiveChildrenOf(tag)) where += " under " + popup->Name();
+  }
+  return where;
 }
 
 Json Describe() {

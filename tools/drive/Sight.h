@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Json.h"
 #include "engine/scene/Object.h"
@@ -24,6 +25,14 @@ bool IsButtonAtRest(const std::string& what);
 engine::Vec2 DragPoint(const std::string& what);
 // A pixel for each thing that a touch can reach.
 std::vector<engine::Vec2> ReachablePoints();
+
+// No label on the screen, nor anything that holds one, is on the move.
+bool IsAtRest();
+// What is wrong with the visible labels: each that overflows or is drawn smaller than `smallest`
+// UI units, with its name, text and size. Empty when all fit.
+std::vector<std::string> Misfits(float smallest);
+// The screen and the popups over it, for a message.
+std::string Whereabouts();
 
 // The answer of the command `ui`. Rectangles are left, bottom, width and height in UI units.
 engine::Json Describe();
