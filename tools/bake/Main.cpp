@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     const auto report = bakery.Run(only);
     fmt::print("{} baked, {} up to date, {} failed\n", report.baked, report.upToDate,
                report.failed);
-    return report.failed == 0 && (!only.empty() || bake::CheckContent(output) == 0) ? 0 : 1;
+    return report.failed == 0 && (!only.empty() || bake::CheckContent(output, project / "src") == 0)
+               ? 0
+               : 1;
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());
     return 1;

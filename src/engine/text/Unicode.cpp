@@ -5,6 +5,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace engine::Unicode {
@@ -63,6 +64,10 @@ std::string ToUpper(std::string_view text, std::string_view language) {
 
 std::string ToLower(std::string_view text, std::string_view language) {
   return ToUtf8(ToIcu(text).toLower(LocaleOf(language)));
+}
+
+bool IsInvisible(char32_t code) {
+  return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 std::vector<bool> LineBreaks(std::u32string_view text) {

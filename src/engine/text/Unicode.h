@@ -18,6 +18,10 @@ std::vector<std::string> Characters(std::string_view text);
 std::string ToUpper(std::string_view text, std::string_view language = {});
 std::string ToLower(std::string_view text, std::string_view language = {});
 
+// A mark that only steers the text, such as a right-to-left mark or a zero-width joiner. It needs
+// no glyph, since the shaper hides it.
+bool IsInvisible(char32_t code);
+
 // For each code point, whether a line may begin with it.
 std::vector<bool> LineBreaks(std::u32string_view text);
 

@@ -16,10 +16,28 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }  // namespace
 
 std::string SystemLocaleName() {
+  std::string locale;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* name = std::getenv(variable); name && *name) return name;
+    if (const char* name = std::getenv(variable); name && *name) {
+      locale = name;
+      break;
+    }
   }
-  return {};
+  // LANGUAGE lists the languages that the user reads, in order, as in "de:en". As for every
+  // translated program, it counts unless the locale was set to C on purpose. The region stays
+  // that of the locale, since it tells where the device is.
+  const std::string bare = locale.substr(0, locale.find_first_of(".@"));
+  const char* languages = std::getenv("LANGUAGE");
+  if (!languages || !*languages || bare == "C" || bare == "POSIX") return locale;
+  const std::string first = std::string(languages).substr(0, std::string(languages).find(':'));
+  const icu::Locale chosen(first.substr(0, first.find_first_of(".@")).c_str());
+  if (chosen.isBogus() || !*chosen.getLanguage()) return locale;
+  if (*chosen.getCountry()) return chosen.getBaseName();
+  const icu::Locale where(bare.c_str());
+  std::string name = chosen.getLanguage();
+  if (*chosen.getScript()) name += std::string("_") + chosen.getScript();
+  if (*where.getCountry()) name += std::string("_") + where.getCountry();
+  return name;
 }
 
 Locale DescribeLocale(const std::string& name) {

@@ -77,6 +77,8 @@ TEST_F(TextTest, LinesBreakWhereTheirScriptAllows) {
   EXPECT_EQ(LinesOf(LayAsWideAs("赛马比", "赛马比。开")), Apart({"赛马", "比。开"}));
   EXPECT_EQ(LinesOf(LayAsWideAs("馬のレ", "馬のレース")), Apart({"馬の", "レース"}));
   EXPECT_EQ(LinesOf(LayAsWideAs("馬のジ", "馬のジョキ")), Apart({"馬の", "ジョキ"}));
+  // Nor does one end with an opening bracket.
+  EXPECT_EQ(LinesOf(LayAsWideAs("赛马「", "赛马「比」")), Apart({"赛马", "「比」"}));
 }
 
 TEST_F(TextTest, ArabicIsJoinedOnceAndRunsRightToLeft) {

@@ -15,6 +15,7 @@
 #include "tests/game/GameTest.h"
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -174,13 +175,17 @@ TEST_F(ClassicMap, RequirementPopupTextFollowsTheIconAndTheRace) {
   Mission mission{.req_attr3 = 55};
   const Ref<Object> stamina = Object::Create("3_Stamina");
   EXPECT_EQ(MapScreenScript::GetRequirementText(*stamina, mission).ToString(),
-            "This race asks for a Stamina of 55 and it is recommended.");
+            "This race needs a stamina of 55 to run well.");
   mission.lockedreqs = true;
   EXPECT_THAT(MapScreenScript::GetRequirementText(*stamina, mission).ToString(),
-              HasSubstr("55 and it is required."));
+              HasSubstr("55 to enter."));
   EXPECT_EQ(MapScreenScript::GetRequirementText(*Object::Create("Speed"), mission).ToString(), "");
   EXPECT_THAT(MapScreenScript::UpgradeHintBody("Whip").ToString(), HasSubstr(" crop."));
-  EXPECT_THAT(MapScreenScript::UpgradeHintBody("Saddle").ToString(), HasSubstr(" Saddle."));
+  EXPECT_THAT(MapScreenScript::UpgradeHintBody("Saddle").ToString(), HasSubstr(" saddle."));
+  // The upgrade is named in the player's language, not as the table of upgrades spells it.
+  iLoc::Instance->_SetLanguage(iLoc::Language::French);
+  EXPECT_THAT(MapScreenScript::UpgradeHintBody("Whip").ToString(), HasSubstr(" cravache."));
+  EXPECT_THAT(MapScreenScript::UpgradeHintBody("Saddle").ToString(), Not(HasSubstr("Saddle")));
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ struct Refusal {
 // Each refusal opens its own popup and leaves the energy, the horse and the progress alone.
 TEST_F(RaceEntry, EachRefusalShowsItsPopupAndTakesNothing) {
   const Refusal refusals[] = {
-      {"energy", [](Mission& m) { m.energycost = 11; }, Outcome::NotEnoughEnergy, "Out of Energy"},
+      {"energy", [](Mission& m) { m.energycost = 11; }, Outcome::NotEnoughEnergy, "Out of energy"},
       {"championship", [](Mission& m) { m.type = "championship"; }, Outcome::ChampionshipLocked,
-       "Championship Series"},
+       "championship series"},
       {"region",
        [](Mission&) {
          Regions().SetRegionLockStatus(3, true);
@@ -120,8 +120,8 @@ TEST_F(RaceEntry, EachRefusalShowsItsPopupAndTakesNothing) {
          m.req_attr2 = 150;
          m.lockedreqs = true;
        },
-       Outcome::CantRace, "Not Ready to Race"},
-      {"advice", [](Mission& m) { m.req_attr5 = 101; }, Outcome::NotPrepared, "Not Prepared"},
+       Outcome::CantRace, "Not ready to race"},
+      {"advice", [](Mission& m) { m.req_attr5 = 101; }, Outcome::NotPrepared, "Not quite ready"},
       {"upgrade level",
        [](Mission& m) {
          m.type = "major";

@@ -63,7 +63,7 @@ TEST_F(Regions, DownloadedLinesReplaceRacesUpToTheFirstFaultyOne) {
 
 TEST_F(Regions, MajorsOpenTheChampionshipAndDefeatTheRegion) {
   for (int won = 0; won < 4; ++won) {
-    EXPECT_EQ(Label("championship", 0), "LOCKED");
+    EXPECT_EQ(Label("championship", 0), "Locked");
     EXPECT_FALSE(regions.IsLastEvent("major"));
     regions.CompleteMission(*regions.GetCurMajorMission());
   }
@@ -78,8 +78,8 @@ TEST_F(Regions, MajorsOpenTheChampionshipAndDefeatTheRegion) {
   EXPECT_FALSE(regions.DidCompleteCircuitAndPremierInRegion());
   EXPECT_EQ(regions.GetCurMajorMission(), nullptr);
   EXPECT_EQ(regions.GetCurrentMajorMissionIndex(), 1);
-  EXPECT_EQ(Label("major", 1), "COMPLETE");
-  EXPECT_EQ(Label("major", 2), "LOCKED");
+  EXPECT_EQ(Label("major", 1), "Complete");
+  EXPECT_EQ(Label("major", 2), "Locked");
 }
 
 TEST_F(Regions, StakesRepeatTrainingStaysAndAFinaleGivesItsTack) {

@@ -154,7 +154,7 @@ TEST_F(PurchaseTest, ADeliveryOfAnotherProductIsRefusedAndStaysAtTheStore) {
   RunSeconds(1);
   EXPECT_EQ(Cash(), cash);
   EXPECT_EQ(heard, (std::vector<std::string>{
-                       "failed purse: The store delivered something other than what was bought."}));
+                       "failed purse: The store sent something other than what you bought."}));
   EXPECT_EQ(Unfinished().size(), 1u);
   EXPECT_FALSE(Utils::InputLock::IsLocked());
   EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("purchaseError_storeOutOfSync")));

@@ -148,13 +148,13 @@ TEST_F(ShopTest, AButtonShowsWhatItsItemHoldsWithOneBadge) {
 TEST_F(ShopTest, TheSwitchGoesToTheOtherCurrencyAndFromASpecialPageToHorseshoes) {
   const Ref<IAPScreenScript> store = OpenStore(WDStoreItemTag::starter_bundle);
   ASSERT_TRUE(store);
-  EXPECT_EQ(store->ScreenTitle->Text(), "Special Offers");
+  EXPECT_EQ(store->ScreenTitle->Text(), "Special offers");
   store->OnViewOtherCurrencyPressed();
   EXPECT_EQ(store->Category(), WDStoreItemTag::premium);
   EXPECT_EQ(store->Buttons().size(), 4u);
   store->OnViewOtherCurrencyPressed();
   EXPECT_EQ(store->Category(), WDStoreItemTag::cash);
-  EXPECT_EQ(store->ScreenTitle->Text(), "Buy Cash");
+  EXPECT_EQ(store->ScreenTitle->Text(), "Buy cash");
   RunSeconds(1);
   EXPECT_EQ(Row(*store).front(), "Btn_test.cash_1");
 }

@@ -41,7 +41,7 @@ class BootstrapTest : public FirstSceneTest {
 TEST_F(BootstrapTest, OnlineItWaitsFiveSecondsAfterTheSaveForAFreshConfiguration) {
   Launch();
   RunFrames(5);
-  EXPECT_EQ(SplashText(), "LOADING");
+  EXPECT_EQ(SplashText(), "Loading");
   RunSeconds(2.1f);
   EXPECT_FALSE(FindObject("CompanySplash"));
   EXPECT_TRUE(FindObject("SplashScreen"));
@@ -52,6 +52,18 @@ TEST_F(BootstrapTest, OnlineItWaitsFiveSecondsAfterTheSaveForAFreshConfiguration
   EXPECT_TRUE(FindObject("SplashScreen"));
   RunSeconds(0.4f);
   EXPECT_FALSE(FindObject("SplashScreen"));
+}
+
+// The save names the player's language, which may not be the device's: read under the splash, it
+// writes the splash again in that language.
+TEST_F(BootstrapTest, TheSplashTakesTheLanguageThatTheSaveBrings) {
+  Launch();
+  RunFrames(5);
+  ASSERT_EQ(SplashText(), "Loading");
+  iLoc::Instance->_SetLanguage(iLoc::Language::French);
+  EXPECT_EQ(SplashText(), iLoc::T("LOADING").ToString());
+  EXPECT_NE(SplashText(), "Loading");
+  iLoc::Instance->_SetLanguage(iLoc::Language::English);
 }
 
 TEST_F(BootstrapTest, OfflineItIsReadyAsSoonAsTheSaveHasFailedToReachTheCloud) {

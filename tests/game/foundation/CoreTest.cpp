@@ -165,7 +165,9 @@ TEST(NumberFormat, FollowsTheFormatAndTheLocale) {
       {1234, "#,##0", "es_ES", "1.234"},
       {1234.565, "F", "fr_FR", "1234,57"},
       {2500.5, "C0", "en_US", "$2,501"},
-      {2500, "C0", "de_DE", "2.500\u00A0€"},
+      // The price list's dollars, never as many of the locale's yen or euros.
+      {2500, "C0", "de_DE", "2.500\u00A0$"},
+      {4.99, "C", "ja_JP", "$4.99"},
       {2500, "C0", "en", "$2,500"},
       {1234, "N0", "ar_EG", "1,234"}};
   for (const auto& [value, format, locale, text] : cases) {

@@ -28,13 +28,13 @@ class RaceFinishBriefTest : public FrontEndTest {
 TEST_F(RaceFinishBriefTest, AWinIsPaidOnceAndALossNotAtAll) {
   const uint32_t before = Player().cash();
   mission->isCompleted = true;
-  EXPECT_EQ(Verdict(), "YOU WON!");
+  EXPECT_EQ(Verdict(), "You won!");
   EXPECT_EQ(Player().cash(), before + 300);
 
   Manager().InitializeNewScreen(Screens::SCREEN_MAINMENU, ScreenTweens::NONE);
   RunSeconds(1.5f);
   mission->isCompleted = false;
-  EXPECT_EQ(Verdict(), "YOU LOST!");
+  EXPECT_EQ(Verdict(), "You lost!");
   EXPECT_EQ(Player().cash(), before + 300);
 }
 

@@ -69,7 +69,7 @@ TEST_F(FoalHome, ButtonsFollowTheirActivities) {
   trainer.BeginTrainingActivity(hour);
   EXPECT_EQ(second->GetState(), State::InProgress);
   EXPECT_EQ(first->GetState(), State::Locked);
-  EXPECT_EQ(first->Title->Text(), "LOCKED");
+  EXPECT_EQ(first->Title->Text(), "Locked");
   Skip(30min);
   EXPECT_EQ(second->SpeedUpCostLabel->Text(), "25");
   EXPECT_NEAR(second->InProgressFill->FillAmount(), 0.575f, 0.002f);
@@ -262,7 +262,7 @@ TEST_F(FoalHome, ClaimingThePhotoShootOffersTheMagazineCover) {
   EXPECT_TRUE(foal.completedSecretTrainingTwo());
   const Ref<PopupFTUEScript> popup = FindComponent<PopupFTUEScript>();
   ASSERT_TRUE(popup);
-  EXPECT_EQ(popup->TitleLabel->Text(), "Special Offer");
+  EXPECT_EQ(popup->TitleLabel->Text(), "Special offer");
 }
 
 }  // namespace

@@ -253,4 +253,22 @@ TEST_F(HorseSelectScreen, ChoosesTheLastBredHorseAndShowsTheChosenOnesRecord) {
   EXPECT_FLOAT_EQ(screen.Selected()->HorseNameLabel->Alpha(), 1);
 }
 
+// The game's cash is dollars in every language: only the grouping follows the locale.
+TEST_F(HorseSelectScreen, WritesTheRecordsCashAsTheGamesOwnInEveryLanguage) {
+  HorseOf(2).stats().SetStarts(1);
+  HorseOf(2).stats().SetTotalEarnings(1234567);
+  for (const auto& [language, earnings] :
+       {std::pair{iLoc::Language::Japanese, "Total Winnings: $1,234,567"},
+        std::pair{iLoc::Language::German, "Total Winnings: $1.234.567"}}) {
+    iLoc::Instance->_SetLanguage(language);
+    OpenSelect();
+    ASSERT_TRUE(Tap("Horse2"));
+    RunSeconds(1);
+    EXPECT_EQ(Select()->TotalEarningsLabel->Text(), earnings);
+    EXPECT_THAT(Select()->HorseValueLabel->Text(), testing::StartsWith("Overall Value: $"));
+    ScreenManager::Instance->InitializeNewScreen(Screens::SCREEN_SHARE, ScreenTweens::NONE);
+    RunSeconds(1);
+  }
+}
+
 }  // namespace

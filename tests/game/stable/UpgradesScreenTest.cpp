@@ -149,7 +149,7 @@ TEST_F(UpgradesScreen, DeliversNowForTheCashAndThePriceOfTheWholeWait) {
   Open();
   ASSERT_TRUE(Tap("CashButton"));
   RunSeconds(0.5f);
-  EXPECT_EQ(PopupTitle(), "Upgrade Time");
+  EXPECT_EQ(PopupTitle(), "Upgrade time");
   Answer("ButtonOne");
   EXPECT_EQ(NextLevel("1"), 4);
   EXPECT_EQ(Player().cash(), 20000u - 1400u);
@@ -266,8 +266,8 @@ TEST_F(UpgradesScreen, ABusyHorseTakesNoChampionshipOrderAndOneAtATimeNoOtherOrd
   BoughtUpTo("2", 3);
   TimedUpgradeManager::Instance->BeginUpgrade(Level("2", 3));
   Open();
-  const std::pair<std::string_view, std::string> cases[] = {{"Upgrade01", "Horse Is Busy"},
-                                                            {"Upgrade03", "Upgrade Time"}};
+  const std::pair<std::string_view, std::string> cases[] = {{"Upgrade01", "Horse is busy"},
+                                                            {"Upgrade03", "Upgrade time"}};
   for (const auto& [button, popup] : cases) {
     ASSERT_TRUE(Tap(button));
     RunSeconds(0.5f);
@@ -279,7 +279,7 @@ TEST_F(UpgradesScreen, ABusyHorseTakesNoChampionshipOrderAndOneAtATimeNoOtherOrd
   Variables().oneUpgradeAtATime = true;
   ASSERT_TRUE(Tap("CashButton"));
   RunSeconds(0.5f);
-  EXPECT_EQ(PopupTitle(), "Horse Is Busy");
+  EXPECT_EQ(PopupTitle(), "Horse is busy");
   EXPECT_THAT(FindComponent<PopupScript>()->BodyLabel->Text(), HasSubstr("one upgrade"));
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/screens/IntroScreenScript.h"
 #include "game/ui/screens/OptionsScreenScript.h"
 #include "game/ui/widgets/CountrySelectorPopupComponent.h"
+#include "game/ui/widgets/LanguageSelector.h"
 #include "tests/game/Tap.h"
 #include "tests/game/ui/FrontEndTest.h"
 
@@ -189,6 +190,29 @@ TEST_F(OptionsTest, TheSupportPanelGrowsOverItsVeilAndShrinksAway) {
   EXPECT_FALSE(Options()->SupportScreen->Scrim->IsActive());
   EXPECT_FLOAT_EQ(container->LocalScale().x, 0);
   EXPECT_TRUE(panel->IsActive());
+}
+
+// Every label of the options, also those that the screen fills itself, shows a language chosen
+// there just as a screen opened in that language does: no text keeps the old one, nor its capitals.
+TEST_F(OptionsTest, ALanguageChosenHereShowsAtOnceAsOnAScreenOpenedInIt) {
+  const auto shown = [] {
+    std::vector<std::pair<std::string, std::string>> labels;
+    for (const Ref<Label>& label : Options()->GetObject().GetAllInChildren<Label>()) {
+      labels.emplace_back(label->GetObject().Name(), label->ShownText());
+    }
+    return labels;
+  };
+  const auto english = shown();
+  FindComponent<LanguageSelector>()->OnArrowLeft();
+  RunSeconds(0.5f);
+  ASSERT_EQ(iLoc::Instance->CurLanguage(), iLoc::Language::Turkish);
+  const auto changed = shown();
+  EXPECT_NE(changed, english);
+
+  GiveScreens({"Elsewhere"});
+  Open("Elsewhere");
+  Open(Screens::SCREEN_OPTIONS);
+  EXPECT_EQ(changed, shown());
 }
 
 class ShareTest : public FrontEndTest {

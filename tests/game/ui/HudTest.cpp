@@ -2,6 +2,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiAnimator.h"
 #include "game/data/Helpers.h"
+#include "game/economy/offers/HudSaleButtonComponent.h"
 #include "game/economy/widgets/Doober.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/hud/HUDScript.h"
@@ -68,6 +69,27 @@ TEST_F(HudTest, StartsHiddenAndShowsEveryBalanceWithZeroWritten) {
   RunFrames(1);
   EXPECT_EQ(Text("StaminaLabel"), "10");
   EXPECT_FLOAT_EQ(hud->StaminaBar->FillAmount(), 1);
+}
+
+// The HUD stays up while the options change the language: its amounts take the new separators
+// and the sale its new title and countdown at once, not when the next sale comes round.
+TEST_F(HudTest, AChangeOfLanguageRewritesTheAmountsAndTheSaleAtOnce) {
+  Player().SetCash(1234567);
+  Player().SetPremium(2500);
+  Player().SetIsFirstTimeOfferAvailable(true);
+  Open();
+  hud->ShowHUD();
+  RunSeconds(2);
+  const Ref<HudSaleButtonComponent> sale = FindComponent<HudSaleButtonComponent>();
+  ASSERT_EQ(sale->TitleLabel->Text(), iLoc::T("STARTING OUT CASH PACK").ToString());
+  EXPECT_EQ(Text("CashLabel"), "1,234,567");
+
+  iLoc::Instance->_SetLanguage(iLoc::Language::German);
+  RunFrames(1);
+  EXPECT_EQ(Text("CashLabel"), "1.234.567");
+  EXPECT_EQ(Text("PremiumLabel"), "2.500");
+  EXPECT_EQ(sale->TitleLabel->Text(), iLoc::T("STARTING OUT CASH PACK").ToString());
+  EXPECT_THAT(sale->TimeLabel->Text(), testing::StartsWith("Endet in "));
 }
 
 TEST_F(HudTest, CashFromNothingIsWrittenAtOnceWhileHorseshoesCountAndPunch) {

@@ -1,7 +1,11 @@
 #include "bake/check/ContentCheck.h"
 
+#include <fmt/format.h>
+
+#include "bake/check/LanguageCheck.h"
 #include "bake/check/TableCheck.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/base/Files.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -11,6 +15,7 @@
 #include "game/foundation/localisation/FontManagerConfig.h"
 #include "game/foundation/localisation/LanguageTable.h"
 #include "game/foundation/localisation/LocalizationConfig.h"
+#include "game/foundation/localisation/TextKeyFamilies.h"
 
 namespace bake {
 
@@ -18,11 +23,74 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view LanguagesConfig = "Data/localizationconfig.json";
+constexpr std::string_view LanguagesFolder = "Data/languages/";
+constexpr std::string_view EnglishMember = "TextEnglish";
+
 // Nothing where the content has no such asset, or a faulty one.
 template <class Config>
 std::shared_ptr<Config> LoadConfig() {
   return Assets::Exists<Config>(Config::AssetPath) ? Assets::Load<Config>(Config::AssetPath)
                                                    : nullptr;
+}
+
+// Everything that may name a text: the baked documents and tables, and the game's code.
+TextKeyUsage FindUsage(const std::filesystem::path& baked, const std::filesystem::path& code) {
+  TextKeyUsage usage;
+  for (const std::string& file : ListFiles(baked)) {
+    if (file.starts_with(LanguagesFolder)) continue;
+    if (file.ends_with(".json")) usage.AddJson(ReadFile(baked / file));
+    if (file.ends_with(".txt")) usage.AddTable(ReadFile(baked / file));
+  }
+  for (const std::string& file : ListFiles(code)) {
+    if (file.ends_with(".cpp") || file.ends_with(".h")) usage.AddCode(ReadFile(code / file));
+  }
+  for (const std::string_view family : TextKeyFamilies::All) usage.AddName(family);
+  return usage;
+}
+
+CanDraw DrawnBy(std::vector<std::shared_ptr<Font>> fonts) {
+  return [fonts = std::move(fonts)](char32_t code) {
+    return std::ranges::all_of(fonts,
+                               [code](const auto& font) { return font->FaceFor(code) >= 0; });
+  };
+}
+
+// Each table that the configuration names, against the English and the fonts that draw it.
+int CheckLanguages(const std::filesystem::path& baked, const std::filesystem::path& code) {
+  const auto fonts = LoadConfig<FontManagerConfig>();
+  if (!fonts || !Assets::HasFile(LanguagesConfig)) return 0;
+  const JsonView config = JsonView::Parse(Assets::ReadFile(LanguagesConfig), LanguagesConfig);
+  const auto read = [](const JsonView& path) {
+    const std::string file = path.As<std::string>() + ".txt";
+    return LanguageTableFile{file, Assets::ReadFile(file)};
+  };
+  const LanguageTableFile english = read(config[EnglishMember]);
+
+  // A text that nothing asks for reaches no screen, so its characters do not matter yet.
+  const bool hasCode = !code.empty() && std::filesystem::is_directory(code);
+  const TextKeyUsage usage = hasCode ? FindUsage(baked, code) : TextKeyUsage();
+  const std::vector<std::string> unasked =
+      hasCode ? FindUnaskedKeys(english, usage) : std::vector<std::string>();
+  const auto isShown = [&](std::string_view key) { return !hasCode || usage.AsksFor(key); };
+  std::vector<std::string> faults = CheckEnglish(
+      english, DrawnBy({fonts->BitmapFont, fonts->SmallFontBitmap, fonts->LargeFontBitmap}),
+      isShown);
+  std::set<std::string> checked{english.file};
+  for (const auto& [member, path] : config.Members()) {
+    const LanguageTableFile table = read(path);
+    if (!checked.insert(table.file).second) continue;
+    std::ranges::move(CheckTranslation(english, table, DrawnBy({fonts->DynamicFont}), isShown),
+                      std::back_inserter(faults));
+  }
+  std::ranges::move(unasked, std::back_inserter(faults));
+  for (const std::string& fault : faults) Log::Error(fault);
+
+  if (!hasCode) {
+    Log::Warning(fmt::format("{}: the game's code is not at hand, so unused texts are not sought",
+                             english.file));
+  }
+  return std::ssize(faults);
 }
 
 // Also sets the English texts, against which the labels' keys are then checked.
@@ -42,11 +110,17 @@ int CheckDataAssets() {
 
 }  // namespace
 
-int CheckContent(const std::filesystem::path& baked) {
+int CheckContent(const std::filesystem::path& baked, const std::filesystem::path& code) {
   Assets::Reset();
   Assets::Mount(baked);
   const World world;
   int faulty = CheckDataAssets();
+  try {
+    faulty += CheckLanguages(baked, code);
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+    ++faulty;
+  }
   for (const std::string_view folder : {"Prefabs", "Scenes"}) {
     for (const std::string& file : Assets::ListFiles(folder)) {
       try {

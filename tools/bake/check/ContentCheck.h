@@ -7,7 +7,8 @@
 namespace bake {
 
 // Logs an error, with file and path, for each faulty file of the baked content, and answers how
-// many there are.
-int CheckContent(const std::filesystem::path& baked);
+// many there are. With the folder of the game's code, a text that neither the content nor the code
+// asks for is a fault too.
+int CheckContent(const std::filesystem::path& baked, const std::filesystem::path& code = {});
 
 }  // namespace bake

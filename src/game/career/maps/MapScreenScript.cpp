@@ -495,8 +495,7 @@ void MapScreenScript::UpdateReqIcons() {
   } else if (IsAdult(horse)) {
     std::string name = LocalizedString::Verbatim(horse->name()).ToUpper().ToString();
     std::string descriptor =
-        fmt::format("TIER {} {}", horse->tier(),
-                    LocalizedString::Verbatim(horse->breed()).ToUpper().ToString());
+        fmt::format("TIER {} {}", horse->tier(), iLoc::T(horse->breed()).ToUpper().ToString());
     if (horse->tier() < viewed) {
       name += fmt::format(" ** TIER {} **", horse->tier());
       descriptor.clear();
@@ -567,10 +566,9 @@ void MapScreenScript::OnBackgroundClicked() { HideRequirementsPopup(); }
 // The upgrade hint of the page's questions
 
 LocalizedString MapScreenScript::UpgradeHintBody(const std::string& upgradeName) {
-  std::string lower = upgradeName;
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  const std::string shown = lower == "whip" ? "crop" : upgradeName;
-  return iLoc::T("upgradeAvailable_part1") + LocalizedString::Verbatim(" " + shown) +
+  // The upgrade as a sentence names it in each language: "upgradeHint{}", the English whip a crop.
+  const LocalizedString shown = iLoc::T("upgradeHint" + upgradeName);
+  return iLoc::T("upgradeAvailable_part1") + LocalizedString::Verbatim(" ") + shown +
          iLoc::T("upgradeAvailable_part2");
 }
 

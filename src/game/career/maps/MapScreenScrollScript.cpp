@@ -541,7 +541,7 @@ void MapScreenScrollScript::UpdateReqIcons() {
   } else if (IsAdult(horse)) {
     const bool isSpecial = horse->tier() == RegionDataManager::SPECIAL_REGIONS[0];
     const LocalizedString name = LocalizedString::Verbatim(horse->name()).ToUpper();
-    const LocalizedString breed = LocalizedString::Verbatim(horse->breed()).ToUpper();
+    const LocalizedString breed = iLoc::T(horse->breed()).ToUpper();
     LocalizedString line =
         isSpecial
             ? name + LocalizedString::Verbatim("  |  ") + breed

@@ -28,6 +28,12 @@ COMPONENT(HudSaleButtonComponent) {
 void HudSaleButtonComponent::Awake() {
   _widget = GetObject().Get<Widget>();
   if (DynamicTexture) _placeholderHudTexture = DynamicTexture->GetTexture();
+  // The sale's title is written in the player's language.
+  iLoc::OnLanguageChanged.Subscribe(this, [this](iLoc::Language) {
+    if (_activeSaleIdx >= std::ssize(_availableSales)) return;
+    SetSaleLook(_availableSales[_activeSaleIdx]);
+    UpdateCountdown();
+  });
 }
 
 void HudSaleButtonComponent::Update() {

@@ -10,7 +10,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
-#include "platform/Platform.h"
+#include "game/foundation/core/NumberFormat.h"
 
 namespace Wendrel::Utils {
 namespace {
@@ -107,7 +107,7 @@ std::string DateTime::ToString() const {
 
 std::string DateTime::ToShortDateString() const {
   const icu::Locale locale(
-      (platform::Current().Device().Locale().name + "@calendar=gregorian;numbers=latn").c_str());
+      (NumberFormat::PlayerLocale() + "@calendar=gregorian;numbers=latn").c_str());
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<icu::DateFormat> format(
       icu::DateFormat::createInstanceForSkeleton("yMd", locale, status));

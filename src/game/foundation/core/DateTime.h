@@ -42,7 +42,7 @@ class DateTime {
 
   // As it is saved: "2016-05-01 00:00:00Z", in any language.
   std::string ToString() const;
-  // As the device's locale writes a date.
+  // As the locale of the player's language writes a date: day, month and year in its order.
   std::string ToShortDateString() const;
   size_t GetHashCode() const;
 

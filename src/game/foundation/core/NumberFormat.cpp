@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include <unicode/numberformatter.h>
-#include <unicode/ucurr.h>
 
+#include "game/foundation/localisation/iLoc.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -32,13 +32,11 @@ Form ReadForm(std::string_view format) {
   return {hasCount ? format[1] - '0' : UsualDecimals, format[0] != 'F', format[0] == 'C'};
 }
 
-icu::CurrencyUnit CurrencyOf(const icu::Locale& locale) {
+// The price list is in US dollars wherever the device is: a price in the locale's own currency
+// would be the same number of yen or euros.
+icu::CurrencyUnit PriceListCurrency() {
   UErrorCode status = U_ZERO_ERROR;
-  std::array<char16_t, 4> code{};
-  ucurr_forLocale(locale.getName(), code.data(), code.size(), &status);
-  const bool isKnown = U_SUCCESS(status) && code[0] != 0;
-  status = U_ZERO_ERROR;
-  return {isKnown ? code.data() : u"USD", status};
+  return {u"USD", status};
 }
 
 number::LocalizedNumberFormatter MakeFormatter(const Form& form, const std::string& localeName) {
@@ -49,13 +47,18 @@ number::LocalizedNumberFormatter MakeFormatter(const Form& form, const std::stri
                        .roundingMode(UNUM_ROUND_HALFUP)
                        .sign(UNUM_SIGN_NEGATIVE)
                        .grouping(form.isGrouped ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);
-  return form.isCurrency ? formatter.unit(CurrencyOf(locale)) : formatter;
+  return form.isCurrency ? formatter.unit(PriceListCurrency()) : formatter;
 }
 
 }  // namespace
 
 std::string NumberFormat::Format(double value, std::string_view format) {
-  return Format(value, format, platform::Current().Device().Locale().name);
+  return Format(value, format, PlayerLocale());
+}
+
+std::string NumberFormat::PlayerLocale() {
+  return iLoc::Instance ? iLoc::LocaleFor(iLoc::Instance->CurLanguage())
+                        : platform::Current().Device().Locale().name;
 }
 
 std::string NumberFormat::Format(double value, std::string_view format, const std::string& locale) {

@@ -1,12 +1,15 @@
-// Numbers as the player reads them, with the separators of the device's locale. Halves round away
-// from zero.
+// Numbers as the player reads them, with the separators of the locale of the player's language.
+// Halves round away from zero.
 //
 //   "#"                     whole; nothing for zero
 //   "#,#"  "#,###"          whole and grouped; nothing for zero
 //   "#,0"  "#,##0"  "N0"    whole and grouped
 //   "N2"   "N"              grouped, with so many decimals (two without a number)
 //   "F0"   "F"              the same, not grouped
-//   "C0"   "C"              the same, as an amount of the locale's currency
+//   "C0"   "C"              the same, as an amount of US dollars, the currency of the price list
+//
+// The game's own money is never written as the locale's currency: cash is "$" and a grouped number
+// in every language, and the store writes its real prices itself.
 #pragma once
 
 #include <string>
@@ -16,6 +19,9 @@ namespace NumberFormat {
 
 // Throws std::invalid_argument for any other format.
 std::string Format(double value, std::string_view format);
+// The locale in which numbers and dates are written for the player, such as "de_AT". It follows
+// the language; before there is one it is the device's.
+std::string PlayerLocale();
 // In a locale such as "fr_FR".
 std::string Format(double value, std::string_view format, const std::string& locale);
 

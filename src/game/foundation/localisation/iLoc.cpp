@@ -22,21 +22,22 @@ struct LanguageInfo {
   Language language;
   std::string_view name;
   std::string_view code;
+  std::string_view usualLocale;  // For a device that speaks another language.
   std::shared_ptr<TextAsset> LocalizationConfig::*table;
 };
 
 constexpr std::array<LanguageInfo, 11> Languages{{
-    {Language::English, "English", "en", &LocalizationConfig::TextEnglish},
-    {Language::French, "French", "fr", &LocalizationConfig::TextFrench},
-    {Language::Italian, "Italian", "it", &LocalizationConfig::TextItalian},
-    {Language::German, "German", "de", &LocalizationConfig::TextGerman},
-    {Language::Spanish, "Spanish", "es", &LocalizationConfig::TextSpanish},
-    {Language::Chinese, "Chinese", "zh", &LocalizationConfig::TextChinese},
-    {Language::Japanese, "Japanese", "ja", &LocalizationConfig::TextJapanese},
-    {Language::Arabic, "Arabic", "ar", &LocalizationConfig::TextArabic},
-    {Language::Portuguese, "Portuguese", "pt", &LocalizationConfig::TextPortuguese},
-    {Language::Russian, "Russian", "ru", &LocalizationConfig::TextRussian},
-    {Language::Turkish, "Turkish", "tr", &LocalizationConfig::TextTurkish},
+    {Language::English, "English", "en", "en_US", &LocalizationConfig::TextEnglish},
+    {Language::French, "French", "fr", "fr_FR", &LocalizationConfig::TextFrench},
+    {Language::Italian, "Italian", "it", "it_IT", &LocalizationConfig::TextItalian},
+    {Language::German, "German", "de", "de_DE", &LocalizationConfig::TextGerman},
+    {Language::Spanish, "Spanish", "es", "es_ES", &LocalizationConfig::TextSpanish},
+    {Language::Chinese, "Chinese", "zh", "zh_CN", &LocalizationConfig::TextChinese},
+    {Language::Japanese, "Japanese", "ja", "ja_JP", &LocalizationConfig::TextJapanese},
+    {Language::Arabic, "Arabic", "ar", "ar_AE", &LocalizationConfig::TextArabic},
+    {Language::Portuguese, "Portuguese", "pt", "pt_BR", &LocalizationConfig::TextPortuguese},
+    {Language::Russian, "Russian", "ru", "ru_RU", &LocalizationConfig::TextRussian},
+    {Language::Turkish, "Turkish", "tr", "tr_TR", &LocalizationConfig::TextTurkish},
 }};
 
 // English when none matches.
@@ -75,6 +76,13 @@ LocalizedString iLoc::T(const LocalizationKey& key, const iLocHash& hash) {
     Logger::Error(text + " has an unlocalized parameter!");
   }
   return LocalizedString::Verbatim(std::move(text));
+}
+
+std::string iLoc::LocaleFor(Language language) {
+  const LanguageInfo& info = FindLanguage(&LanguageInfo::language, language);
+  const platform::Locale& device = platform::Current().Device().Locale();
+  const bool speaksIt = device.languageId == info.code && !device.region.empty();
+  return speaksIt ? device.name : std::string(info.usualLocale);
 }
 
 std::string_view iLoc::NameOf(Language language) {

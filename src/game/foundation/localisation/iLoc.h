@@ -38,6 +38,9 @@ class iLoc : public RecordWriter {
   static LocalizedString T(const LocalizationKey& key, const iLocHash& hash = {});
   // "English", "French" and so on, as the save has it.
   static std::string_view NameOf(Language language);
+  // Where numbers and dates are written for a reader of the language: as the device writes them
+  // where it speaks that language ("fr_CA"), else as is usual for it ("fr_FR").
+  static std::string LocaleFor(Language language);
 
   Language CurLanguage() const { return _curLanguage; }
   void SetLanguage(Language language);

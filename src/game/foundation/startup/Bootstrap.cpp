@@ -57,6 +57,12 @@ namespace {
 
 constexpr std::string_view StoreLinkKey = "storePageUrl";
 constexpr int CountdownFrom = 4;
+// The countdown names the store of the device that the game was built for.
+#if defined(__APPLE__)
+constexpr std::string_view IncompatibleSaveCountdownKey = "splashTextIncompatibleSaveApple";
+#else
+constexpr std::string_view IncompatibleSaveCountdownKey = "splashTextIncompatibleSaveGoogle";
+#endif
 
 }  // namespace
 
@@ -73,12 +79,15 @@ void Bootstrap::FadeOutSplashScreen() {
   if (_instance) _instance->_isFadingSplash = true;
 }
 
-void Bootstrap::SetSplashText(const LocalizedString& text) {
-  if (SplashLabel) SplashLabel->SetText(text);
+void Bootstrap::SetSplashText(std::function<LocalizedString()> text) {
+  _splashText = std::move(text);
+  if (SplashLabel && _splashText) SplashLabel->SetText(_splashText());
 }
 
 void Bootstrap::UpdateLoadingProgress(unsigned percent) {
-  SetSplashText(iLoc::T("downloadProgressText", {"percent", std::to_string(percent)}));
+  SetSplashText([percent] {
+    return iLoc::T("downloadProgressText", {"percent", std::to_string(percent)});
+  });
 }
 
 // Life
@@ -92,6 +101,11 @@ void Bootstrap::Awake() {
   SYRemoteResources::Instance()->DefineResources();
   LoadShaders();
   CognitoStorageStrategy::OnDiskFull.Subscribe(this, &Bootstrap::HandleDiskFull);
+  iLoc::OnLanguageChanged.Subscribe(this, [this](iLoc::Language) {
+    if (SplashLabel && _splashText) SplashLabel->SetText(_splashText());
+    const Ref<Label> retry = RetryButton ? RetryButton->GetInChildren<Label>(true) : Ref<Label>();
+    if (retry && !retry->Text().empty()) retry->SetText(iLoc::T("TRY AGAIN?"));
+  });
 }
 
 void Bootstrap::LoadShaders() {
@@ -116,7 +130,7 @@ void Bootstrap::Start() {
         RetryButton->Get<Button>()->SetHandler(GetObject(), "RetryAssetBundleDownloads");
       });
   _bootstrapStateMachine.AddState("downloadassetbundles", download,
-                                  [this] { SetSplashText(iLoc::T("LOADING")); });
+                                  [this] { SetSplashText([] { return iLoc::T("LOADING"); }); });
   _bootstrapStateMachine.AddState("stage1", std::make_shared<BootstrapStage1State>(GetObject()));
   _bootstrapStateMachine.AddState("stage2", std::make_shared<BootstrapStage2State>(GetObject()));
   _bootstrapStateMachine.AddPath("stage0", "downloadassetbundles");
@@ -133,9 +147,16 @@ Routine Bootstrap::CallingInit() {
   // A player who signed in with Google in an earlier run stays signed in, without being asked.
   auto googleToken = std::make_shared<std::optional<std::string>>();
   if (const Ref<OBGoogleSignIn> signIn = OBGoogleSignIn::Instance()) {
-    co_await signIn->ResumeSignIn(googleToken);
+    co_await signIn->ResumeSignIn(googleToken, &Bootstrap::AdoptLateGoogleToken);
   }
   InitializeGoogleDependencies({}, *googleToken);
+}
+
+// Start-up has gone on without the renewal, with the identity of the account but not its login:
+// the login that comes now gets the identity its credentials, for the save and the backend.
+void Bootstrap::AdoptLateGoogleToken(const std::string& idToken) {
+  if (!_instance || !_instance->_hasSignedInBefore || !AWSManager::Instance) return;
+  AWSManager::Instance->SetCredentials(idToken, [] { PersistentData::Synchronize(); });
 }
 
 void Bootstrap::Update() {
@@ -283,7 +304,7 @@ void Bootstrap::SetDownloadErrorMode(bool on) {
   RetryButton->SetActive(on);
   LoadingSpinner->SetActive(!on);
   if (on) {
-    SetSplashText(iLoc::T("lblConnectionError"));
+    SetSplashText([] { return iLoc::T("lblConnectionError"); });
     CompanySplash->SetActive(false);
   }
 }
@@ -296,7 +317,7 @@ void Bootstrap::RetryAssetBundleDownloads() {
 
 void Bootstrap::HandleCorruptData(const std::string& /*message*/) {
   CancelCalls("HandleInitialDataSyncTimeout");
-  SetSplashText(iLoc::T("Corrupt data detected"));
+  SetSplashText([] { return iLoc::T("Corrupt data detected"); });
   if (WDNativeUtils::Instance && !std::exchange(_hasSentMessage, true))
     DoIncompatibilityFlow("Corrupt data detected for version " + CurrentBundleVersion::version());
 }
@@ -320,7 +341,9 @@ void Bootstrap::DoIncompatibilityFlow(const std::string& errorMessage) {
 
 Routine Bootstrap::StartIncompatibleGameSaveCountdown() {
   for (int second = CountdownFrom; second >= 1; --second) {
-    SetSplashText(iLoc::T("splashTextIncompatibleSaveGoogle", {"time", std::to_string(second)}));
+    SetSplashText([second] {
+      return iLoc::T(IncompatibleSaveCountdownKey, {"time", std::to_string(second)});
+    });
     co_await Seconds(1);
   }
   GoToAppStoreForUpdate();

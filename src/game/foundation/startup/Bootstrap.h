@@ -4,6 +4,7 @@
 // ways in which start-up can fail: a failed download, a save that cannot be read, and a full disk.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,9 @@ class Bootstrap : public Component {
   void DiskFullPopupDismissed();
   void RetryAssetBundleDownloads();
 
-  void SetSplashText(const LocalizedString& text);
+  // The text is written again, in the new language, when the language changes under the splash:
+  // the save may bring another one than the device's.
+  void SetSplashText(std::function<LocalizedString()> text);
   void UpdateLoadingProgress(unsigned percent);
 
  private:
@@ -66,6 +69,7 @@ class Bootstrap : public Component {
   void LoadShaders();
   Routine WarmUpBehindTheSplash(std::shared_ptr<const ShaderVariants> variants);
   Routine CallingInit();
+  static void AdoptLateGoogleToken(const std::string& idToken);
   void SignIn(const std::optional<UserInfo>& user, const std::optional<std::string>& googleToken);
   void PopulateUserWithGraphDetails(const UserInfo& user);
   void HandleInitialDataSync();
@@ -77,6 +81,7 @@ class Bootstrap : public Component {
   Routine StartIncompatibleGameSaveCountdown();
   void HandleDiskFull();
 
+  std::function<LocalizedString()> _splashText;
   bool _isFadingSplash = false;
   bool _isReady = false;
   float _elapsed = 0;

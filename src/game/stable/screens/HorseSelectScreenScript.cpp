@@ -123,10 +123,11 @@ void HorseSelectScreenScript::ShowStats(const std::shared_ptr<Horse>& horse) {
     FirstsLabel->SetText("1st: " + std::to_string(stats.firsts()));
     SecondsLabel->SetText("2nd: " + std::to_string(stats.seconds()));
     ThirdsLabel->SetText("3rd: " + std::to_string(stats.thirds()));
-    TotalEarningsLabel->SetText("Total Winnings: " +
-                                NumberFormat::Format(stats.totalEarnings(), "C0"));
-    HorseValueLabel->SetText("Overall Value: " +
-                             NumberFormat::Format(horse->GetHorseValue(), "C0"));
+    // The game's cash, as the stable writes it: never in the currency of the device's locale.
+    TotalEarningsLabel->SetText("Total Winnings: $" +
+                                NumberFormat::Format(stats.totalEarnings(), "#,0"));
+    HorseValueLabel->SetText("Overall Value: $" +
+                             NumberFormat::Format(horse->GetHorseValue(), "#,0"));
     FastestSprintLabel->SetText(BestTime("Fastest Sprint: ", stats.fastestSprint()));
     FastestFullLabel->SetText(BestTime("Fastest Full Race: ", stats.fastestFull()));
   }

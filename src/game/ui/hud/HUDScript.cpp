@@ -80,6 +80,13 @@ void HUDScript::Start() {
   EnergyPoppit->SetActive(false);
   HideHUD();
   DoHUDUpdate();
+  // The amounts take the new language's separators, and the open energy bubble its words.
+  iLoc::OnLanguageChanged.Subscribe(this, [this](iLoc::Language) {
+    DoHUDUpdate();
+    if (!_isEnergyPoppitShown) return;
+    _countdown.Stop();
+    _countdown = StartRoutine(CountDownToRecharge());
+  });
 }
 
 void HUDScript::Update() {

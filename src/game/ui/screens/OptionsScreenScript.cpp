@@ -21,6 +21,7 @@
 namespace {
 
 constexpr std::string_view CloudEnvironment = " Env: unknown";
+constexpr std::string_view CloudVersionKey = "optionsCloudVersion";
 
 std::string LocaleRegion() {
   if (WDNativeUtils::Instance) return WDNativeUtils::Instance->GetLocaleInfo().Region;
@@ -46,7 +47,8 @@ void OptionsScreenScript::Start() {
   AppVersionLabel->SetText(AppVersionText());
   UserIdLabel->SetText("ID: " + (AWSManager::Instance ? AWSManager::Instance->GetCognitoId() : ""));
   NickNameLabel->SetText(UserDataManager::Instance->userData->nickName());
-  CloudVersionLabel->SetText(CloudVersionLabel->Text() + std::string(CloudEnvironment));
+  ShowCloudVersion();
+  iLoc::OnLanguageChanged.Subscribe(this, [this](iLoc::Language) { ShowCloudVersion(); });
   if (HUDScript::Instance) HUDScript::Instance->ShowHUD();
 
   const platform::Settings& settings = platform::Current().Settings();
@@ -59,6 +61,10 @@ void OptionsScreenScript::Start() {
 
 void OptionsScreenScript::OnDestroy() {
   CountrySelectorPopupComponent::OnCountrySelected.Unsubscribe(this);
+}
+
+void OptionsScreenScript::ShowCloudVersion() {
+  CloudVersionLabel->SetText(iLoc::T(CloudVersionKey).ToString() + std::string(CloudEnvironment));
 }
 
 void OptionsScreenScript::ShowCountry(const std::string& code) {

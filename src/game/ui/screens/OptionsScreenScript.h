@@ -44,5 +44,7 @@ class OptionsScreenScript : public Component {
  private:
   void Start() override;
   void OnDestroy() override;
+  // Again when the language changes.
+  void ShowCloudVersion();
   void ShowCountry(const std::string& code);
 };
