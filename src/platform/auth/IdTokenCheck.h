@@ -24,7 +24,8 @@ class IdTokenCheck {
   IdTokenCheck(std::string issuer, std::string keysUrl)
       : _issuer(std::move(issuer)), _keysUrl(std::move(keysUrl)) {}
 
-  // Answers in a later frame, unless `owner` has gone.
+  // Answers at once while the keys are fresh, else once they have been fetched; never after
+  // `owner` has gone.
   void Check(const std::string& idToken, const std::string& clientId, engine::Owner owner,
              Callback callback);
 

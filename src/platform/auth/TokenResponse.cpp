@@ -1,5 +1,7 @@
 #include "platform/auth/TokenResponse.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
@@ -24,6 +26,18 @@ Json ParseObject(std::string_view text) {
 }
 
 }  // namespace
+
+bool TokenResponse::IsRefusal(std::string_view reply) {
+  // The token endpoint's error codes. "server_error" and "temporarily_unavailable" are not among
+  // them: they promise nothing about the grant.
+  static constexpr std::string_view Refusals[] = {"invalid_request",        "invalid_client",
+                                                  "invalid_grant",          "unauthorized_client",
+                                                  "unsupported_grant_type", "invalid_scope"};
+  const Json json = Json::parse(reply, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return false;
+  const std::string error = TextOf(json, "error");
+  return std::ranges::find(Refusals, error) != std::end(Refusals);
+}
 
 TokenResponse TokenResponse::Parse(std::string_view reply) {
   const Json json = ParseObject(reply);

@@ -26,6 +26,11 @@ struct TokenResponse {
 
   bool IsExpired() const { return engine::Clock::Now() >= Expiration; }
 
+  // Whether a token endpoint's error reply refuses the grant itself (OAuth 2.0's "invalid_grant"
+  // and the like), so that asking again cannot help. A reply that names no such error, from a
+  // server that is down or a network in the way, refuses nothing.
+  static bool IsRefusal(std::string_view reply);
+
   std::string AccessToken;
   int ExpiresIn = 0;  // Seconds, as the reply gave them.
   std::string IdToken;

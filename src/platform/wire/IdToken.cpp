@@ -1,5 +1,6 @@
 #include "platform/wire/IdToken.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -68,12 +69,24 @@ bool IsSigned(const std::string& text, const Bytes& signature, EVP_PKEY* key) {
          EVP_DigestVerifyFinal(context.get(), signature.data(), signature.size()) == 1;
 }
 
+// The audience is our client alone, or a list that holds it. A token for several clients must
+// then have been issued to ours, where it names the party it was issued to.
+bool IsForClient(const Json& claims, const std::string& clientId) {
+  if (clientId.empty()) return false;
+  const Json& audience = claims.at("aud");
+  if (audience.is_string()) return audience == clientId;
+  if (!audience.is_array() || std::ranges::find(audience, Json(clientId)) == audience.end()) {
+    return false;
+  }
+  const auto party = claims.find("azp");
+  return party == claims.end() || *party == clientId;
+}
+
 std::string CheckedSubject(const Json& claims, const IdTokenTrust& trust) {
   const Json& issuer = claims.at("iss");
   Require(issuer == trust.Issuer || issuer == "https://" + trust.Issuer,
           "The ID token is from another issuer.");
-  Require(!trust.ClientId.empty() && claims.at("aud") == trust.ClientId,
-          "The ID token is for another client.");
+  Require(IsForClient(claims, trust.ClientId), "The ID token is for another client.");
   const std::chrono::duration<double> expiry(claims.at("exp").get<double>());
   Require(engine::Clock::Now().time_since_epoch() < expiry, "The ID token has expired.");
   std::string subject = claims.at("sub").get<std::string>();

@@ -21,6 +21,13 @@ struct Url {
   std::string query;   // Still encoded, without the "?".
 };
 
+// Whether an address's host, as `Url` keeps it (with a port, an IPv6 address in brackets), names
+// this device or its own network: "localhost", or a literal address that is loopback, link-local,
+// private, unspecified or multicast, in any of the forms that resolvers read (such as 127.1 or
+// 0x7f000001). A host that cannot be read as an address or a name counts as one too. A name that
+// resolves to such an address is not seen here.
+bool IsLocalNetworkHost(std::string_view host);
+
 // Leaves only letters, digits and "-._~" as they are.
 std::string PercentEncode(std::string_view text, bool encodeSlash = true);
 // A "%" without two hexadecimal digits stays as it is.

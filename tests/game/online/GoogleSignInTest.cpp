@@ -244,7 +244,7 @@ TEST_F(GoogleSignInTest, WithManualCancellationComingBackCancelsNothing) {
   EXPECT_TRUE(auth.IsFlowOpen());
 }
 
-TEST_F(GoogleSignInTest, AnExpiredSignInIsRenewedWithItsRefreshTokenOrElseDropped) {
+TEST_F(GoogleSignInTest, AnExpiredSignInIsRenewedWithItsRefreshToken) {
   ASSERT_TRUE(SignInWithPage().success);
   const std::string refreshToken = SignIn()->Auth().SavedAuth()->TokenResponse->RefreshToken;
   Clock::Advance(2h);
@@ -254,21 +254,86 @@ TEST_F(GoogleSignInTest, AnExpiredSignInIsRenewedWithItsRefreshTokenOrElseDroppe
   // The provider's reply has none, so the earlier one stays.
   EXPECT_EQ(SignIn()->Auth().SavedAuth()->TokenResponse->RefreshToken, refreshToken);
   EXPECT_FALSE(SignIn()->Auth().SavedAuth()->TokenResponse->IsExpired());
+}
 
-  // A sign-in whose renewal fails starts afresh with a new page.
-  Clock::Advance(2h);
+// A renewal that the provider refuses drops the saved sign-in, so that the next sign-in opens the
+// page; one that fails with the provider out of reach keeps it for the next try, and opens no
+// page that could not load.
+TEST_F(GoogleSignInTest, OnlyARefusedRenewalDropsTheSavedSignIn) {
+  enum class Trouble { ProviderDown, GrantRevoked };
+  for (const Trouble trouble : {Trouble::ProviderDown, Trouble::GrantRevoked}) {
+    SCOPED_TRACE(static_cast<int>(trouble));
+    const bool isRefused = trouble == Trouble::GrantRevoked;
+    provider.isDown = false;
+    SignIn()->SignOut();
+    ASSERT_TRUE(SignInWithPage().success);
+    Clock::Advance(2h);
+    provider.isDown = !isRefused;
+    if (isRefused) provider.RevokeRefreshTokens();
+
+    // At start-up, and on the title screen's Google button.
+    const Answer<std::string> token = GetIdToken();
+    EXPECT_FALSE(token.success);
+    EXPECT_EQ(SignIn()->HasSavedAuthorization(), !isRefused);
+    EXPECT_EQ(device->Secrets().Get("oauth.google").has_value(), !isRefused);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("could not be renewed")));
+
+    const size_t pages = device->Device().Opened().size();
+    Answer<UserInfo> user;
+    SignIn()->Auth().SignIn(
+        [&](bool success, const std::string& error, const std::optional<UserInfo>& info) {
+          user = {user.count + 1, success, error, info};
+        },
+        /*caching=*/false);
+    for (int frame = 0; frame < 100; ++frame) {
+      RunFrames(1);
+      std::this_thread::sleep_for(1ms);
+    }
+    log.Take();
+    if (isRefused) {
+      EXPECT_EQ(device->Device().Opened().size(), pages + 1);
+      EXPECT_EQ(user.count, 0);
+      PassPage();
+      RunUntilAnswered(user);
+      EXPECT_TRUE(user.success) << user.error;
+      EXPECT_TRUE(GetIdToken().success);
+    } else {
+      EXPECT_EQ(device->Device().Opened().size(), pages);
+      EXPECT_EQ(user.count, 1);
+      EXPECT_FALSE(user.success);
+      EXPECT_TRUE(SignIn()->HasSavedAuthorization());
+      // Back on the network, the same sign-in is renewed.
+      provider.isDown = false;
+      const Answer<std::string> later = GetIdToken();
+      EXPECT_TRUE(later.success) << later.error;
+    }
+  }
+}
+
+// A saved sign-in whose user info cannot be read with the provider out of reach is kept.
+TEST_F(GoogleSignInTest, AReadOfTheUserInfoThatFailsOfflineKeepsTheSignIn) {
+  ASSERT_TRUE(SignInWithPage().success);
   provider.isDown = true;
   const size_t pages = device->Device().Opened().size();
-  SignIn()->Auth().SignIn([](bool, const std::string&, const std::optional<UserInfo>&) {},
-                          /*caching=*/false);
-  for (int frame = 0; frame < 600 && device->Device().Opened().size() == pages; ++frame) {
-    RunFrames(1);
-    std::this_thread::sleep_for(1ms);
-  }
-  EXPECT_EQ(device->Device().Opened().size(), pages + 1);
-  EXPECT_FALSE(SignIn()->Auth().SavedAuth());
-  EXPECT_FALSE(device->Secrets().Get("oauth.google"));
-  EXPECT_THAT(log.Take(), Contains(HasSubstr("could not be renewed")));
+  Answer<UserInfo> user;
+  SignIn()->Auth().SignIn(
+      [&](bool success, const std::string& error, const std::optional<UserInfo>& info) {
+        user = {user.count + 1, success, error, info};
+      },
+      /*caching=*/false);
+  RunUntilAnswered(user);
+  EXPECT_FALSE(user.success);
+  EXPECT_TRUE(SignIn()->HasSavedAuthorization());
+  EXPECT_EQ(device->Device().Opened().size(), pages);
+
+  provider.isDown = false;
+  SignIn()->Auth().SignIn(
+      [&](bool success, const std::string& error, const std::optional<UserInfo>& info) {
+        user = {user.count + 1, success, error, info};
+      },
+      /*caching=*/false);
+  RunUntilAnswered(user, 2);
+  EXPECT_TRUE(user.success) << user.error;
 }
 
 TEST_F(GoogleSignInTest, ASignInOfAnotherClientIsDroppedAndAPageOpened) {

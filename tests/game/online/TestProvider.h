@@ -50,6 +50,12 @@ class TestProvider {
     return query.at("redirect_uri") + "?state=" + query.at("state") + "&code=" + code;
   }
 
+  // As when the player takes the game's access away in the account: renewals are refused.
+  void RevokeRefreshTokens() {
+    const std::scoped_lock lock(_mutex);
+    _refreshAccounts.clear();
+  }
+
   std::string account = "ann";
   std::atomic<int> exchanges = 0;
   std::atomic<int> refreshes = 0;

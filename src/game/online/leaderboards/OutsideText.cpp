@@ -69,6 +69,8 @@ std::string PictureAddress(std::string_view address) {
   });
   const std::optional<platform::Url> url = platform::Url::Parse(address);
   if (!isAscii || !url || !url->IsWeb() || url->host.empty()) return "";
+  // Nobody else's card may send the game to the player's own device or home network.
+  if (platform::IsLocalNetworkHost(url->host)) return "";
   return std::string(address);
 }
 

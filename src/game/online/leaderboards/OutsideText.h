@@ -26,7 +26,9 @@ std::string AssetName(std::string_view name);
 std::string CountryCode(std::string_view code);
 // Numbers joined by ",", or nothing.
 std::string Tint(std::string_view tint);
-// An http or https address with a host and no blank or control character, or nothing.
+// An http or https address with a host and no blank or control character, or nothing. A host on
+// the player's own device or network, by the name "localhost" or a literal address, is refused;
+// one that only resolves there is beyond what can be seen in the address.
 std::string PictureAddress(std::string_view address);
 
 }  // namespace Wendrel::WebServices::OutsideText

@@ -21,6 +21,7 @@ using platform::auth::TokenReplyError;
 
 constexpr size_t StateBytes = 16;
 constexpr const char* FormType = "application/x-www-form-urlencoded";
+constexpr int ServerErrors = 500;
 
 std::string NewState() { return platform::ToHex(platform::SecureRandomBytes(StateBytes)); }
 
@@ -104,23 +105,28 @@ void GoogleAuth::SignIn(UserInfoCallback callback, bool caching) {
   Initialize();
   if (!_savedAuth || !_savedAuth->TokenResponse) return Auth(/*withCodeChallenge=*/true);
   if (caching && _savedAuth->UserInfo) return _callback.UserInfo(true, "", _savedAuth->UserInfo);
-  // A saved sign-in that fails is dropped, and the player signs in afresh.
+  // A saved sign-in that the provider refuses is dropped, and the player signs in afresh. One that
+  // cannot be checked now, offline or with the provider down, is kept for the next try.
   const auto startAgain = [this] {
     SignOut(/*revokeAccessToken=*/false);
     Auth(/*withCodeChallenge=*/true);
   };
   const auto readUserInfo = [this, startAgain](const std::string& accessToken) {
-    RequestUserInfo(accessToken, [this, startAgain](bool success, const std::string& error,
-                                                    const std::optional<UserInfo>& user) {
-      if (!success) return startAgain();
-      if (_callback.UserInfo) _callback.UserInfo(true, error, user);
-    });
+    RequestUserInfo(
+        accessToken,
+        [this](bool success, const std::string& error, const std::optional<UserInfo>& user) {
+          if (_callback.UserInfo) _callback.UserInfo(success, error, user);
+        },
+        startAgain);
   };
   if (_savedAuth->TokenResponse->IsExpired()) {
     Log("Refreshing expired access token...");
-    RefreshAccessToken([startAgain, readUserInfo](bool success, const std::string&,
-                                                  const std::optional<TokenResponse>& reply) {
-      success ? readUserInfo(reply->AccessToken) : startAgain();
+    RefreshAccessToken([this, readUserInfo](bool success, const std::string& error,
+                                            const std::optional<TokenResponse>& reply) {
+      if (success) return readUserInfo(reply->AccessToken);
+      // A refused renewal has dropped the saved sign-in.
+      if (!_savedAuth) return Auth(/*withCodeChallenge=*/true);
+      if (_callback.UserInfo) _callback.UserInfo(false, error, std::nullopt);
     });
   } else {
     Log("Using saved access token...");
@@ -245,18 +251,24 @@ void GoogleAuth::PerformCodeExchange(const std::string& code) {
   });
 }
 
-void GoogleAuth::RequestUserInfo(const std::string& accessToken, UserInfoCallback callback) {
+void GoogleAuth::RequestUserInfo(const std::string& accessToken, UserInfoCallback callback,
+                                 std::function<void()> onRefused) {
   Log("Requesting user info: " + _settings.UserInfoEndpoint);
   platform::Current().Http().Send(
       {.url = _settings.UserInfoEndpoint, .headers = {{"Authorization", "Bearer " + accessToken}}},
-      &_self, [this, callback](platform::HttpResult result) {
+      &_self, [this, callback, onRefused](platform::HttpResult result) {
+        // The provider has answered, and not with a trouble of its own.
+        const bool hasAnswered =
+            result.state == platform::HttpState::Finished && result.response.status < ServerErrors;
         if (const std::string problem = result.Problem(); !problem.empty()) {
+          if (hasAnswered && onRefused) return onRefused();
           return callback(false, problem, std::nullopt);
         }
         UserInfo user;
         try {
           user = ParseUserInfo(result.response.body);
         } catch (const TokenReplyError& error) {
+          if (onRefused) return onRefused();
           return callback(false, error.what(), std::nullopt);
         }
         if (_savedAuth) {
@@ -289,6 +301,16 @@ void GoogleAuth::RefreshAccessToken(TokenResponseCallback callback) {
         }
         if (!reply) {
           engine::Log::Error("The Google sign-in could not be renewed: " + problem);
+          // Only the provider's own refusal ends the saved sign-in: without a network it still
+          // holds, and the player can sign in afresh once it has gone.
+          const bool isRefused = result.state == platform::HttpState::Finished &&
+                                 !result.response.IsSuccess() &&
+                                 TokenResponse::IsRefusal(result.response.body);
+          if (isRefused && _savedAuth && _savedAuth->TokenResponse &&
+              _savedAuth->TokenResponse->RefreshToken == refreshToken) {
+            Log("The saved sign-in is refused, and dropped");
+            SignOut(/*revokeAccessToken=*/false);
+          }
           return callback(false, problem, std::nullopt);
         }
         // A provider that renews the refresh token too sends it; others keep the old one.

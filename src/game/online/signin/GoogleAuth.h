@@ -95,7 +95,9 @@ class GoogleAuth {
   void Initialize();
   void Auth(bool withCodeChallenge);
   void PerformCodeExchange(const std::string& code);
-  void RequestUserInfo(const std::string& accessToken, UserInfoCallback callback);
+  // A reply that refuses the access token goes to `onRefused` where there is one.
+  void RequestUserInfo(const std::string& accessToken, UserInfoCallback callback,
+                       std::function<void()> onRefused = {});
   void RefreshAccessToken(TokenResponseCallback callback);
   void Revoke(const std::string& accessToken);
   void InvokeError(const std::string& error);

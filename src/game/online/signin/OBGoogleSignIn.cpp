@@ -99,18 +99,29 @@ bool OBGoogleSignIn::HasSavedAuthorization() {
   return saved && saved->TokenResponse && saved->ClientId == _googleAuth->ClientId();
 }
 
-Routine OBGoogleSignIn::ResumeSignIn(std::shared_ptr<std::optional<std::string>> idToken) {
+Routine OBGoogleSignIn::ResumeSignIn(std::shared_ptr<std::optional<std::string>> idToken,
+                                     LateTokenCallback onLateToken) {
   if (!HasSavedAuthorization()) co_return;
   auto hasAnswered = std::make_shared<bool>(false);
-  GetAccessToken([idToken, hasAnswered](bool success, const std::string&,
-                                        const std::optional<std::string>& token) {
-    if (success) *idToken = token;
+  auto isLate = std::make_shared<bool>(false);
+  GetAccessToken([idToken, hasAnswered, isLate, onLateToken](
+                     bool success, const std::string&, const std::optional<std::string>& token) {
     *hasAnswered = true;
+    if (!success || !token) return;
+    if (!*isLate) {
+      *idToken = token;
+    } else if (onLateToken) {
+      logger.Info("The saved Google sign-in is renewed after all");
+      onLateToken(*token);
+    }
   });
   const double deadline = Time::RealNow() + ResumeTimeout;
   co_await Until([hasAnswered, deadline] { return *hasAnswered || Time::RealNow() > deadline; });
-  // A renewal that comes later still keeps the saved sign-in up to date.
-  if (!*hasAnswered) logger.Warning("The saved Google sign-in took too long to renew");
+  if (*hasAnswered) co_return;
+  // A renewal that comes later still keeps the saved sign-in up to date, and goes to
+  // `onLateToken`.
+  *isLate = true;
+  logger.Warning("The saved Google sign-in took too long to renew");
 }
 
 void OBGoogleSignIn::OnApplicationPause(bool paused) {

@@ -45,8 +45,11 @@ class OBGoogleSignIn : public WDSingleton<OBGoogleSignIn> {
   // Whether a sign-in of an earlier run is kept for this deployment's client.
   bool HasSavedAuthorization();
   // For start-up: a checked ID token from the saved sign-in, renewed where it has expired, without
-  // showing the player anything. Leaves `idToken` empty when there is none to be had.
-  Routine ResumeSignIn(std::shared_ptr<std::optional<std::string>> idToken);
+  // showing the player anything. Leaves `idToken` empty when there is none to be had, and ends
+  // after `ResumeTimeout` at the latest; a token that comes after that goes to `onLateToken`.
+  using LateTokenCallback = std::function<void(const std::string& idToken)>;
+  Routine ResumeSignIn(std::shared_ptr<std::optional<std::string>> idToken,
+                       LateTokenCallback onLateToken = {});
 
   // For tests, which sign in against a provider of their own.
   GoogleAuth& Auth();
