@@ -113,10 +113,23 @@ void Helpers::SetGameObjVis(const AnyObject& go, bool visibility) {
   for (const auto& child : go->Children()) child->SetActive(visibility);
 }
 
-void Helpers::AddTextureToPictureCache(const std::string& key, std::shared_ptr<Texture> tex) {
-  if (!ProfilePictureCache.emplace(key, std::move(tex)).second) return;
+std::shared_ptr<Texture> Helpers::AddTextureToPictureCache(const std::string& key,
+                                                           std::shared_ptr<Texture> tex) {
+  if (const auto found = ProfilePictureCache.find(key); found != ProfilePictureCache.end())
+    return found->second;
+  // Someone else's picture may be as large as the fetch allows, and is drawn small: what is kept
+  // is halved down to the side it is drawn at.
+  if (tex && std::max(tex->Size().x, tex->Size().y) > MaxCachedPictureSide) {
+    Image image = tex->Pixels();
+    while (std::max(image.Width(), image.Height()) > MaxCachedPictureSide)
+      image = Texture::Halved(image);
+    tex = std::make_shared<Texture>(std::move(image), tex->Name());
+  }
+  ProfilePictureCache.emplace(key, tex);
   _pictureKeysByAge.push_back(key);
-  if (_pictureKeysByAge.size() <= MaxCachedPictures) return;
-  ProfilePictureCache.erase(_pictureKeysByAge.front());
-  _pictureKeysByAge.pop_front();
+  if (_pictureKeysByAge.size() > MaxCachedPictures) {
+    ProfilePictureCache.erase(_pictureKeysByAge.front());
+    _pictureKeysByAge.pop_front();
+  }
+  return tex;
 }

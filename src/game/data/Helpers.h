@@ -87,8 +87,11 @@ class Helpers : public Component {
   // Shows or hides the object's children.
   static void SetGameObjVis(const AnyObject& go, bool visibility);
 
-  // A key that is there keeps its picture. The oldest picture goes when the cache is full.
-  void AddTextureToPictureCache(const std::string& key, std::shared_ptr<Texture> tex);
+  // A key that is there keeps its picture. The oldest picture goes when the cache is full. A
+  // picture larger than MaxCachedPictureSide is kept scaled down; answers the one kept.
+  static constexpr int MaxCachedPictureSide = 128;
+  std::shared_ptr<Texture> AddTextureToPictureCache(const std::string& key,
+                                                    std::shared_ptr<Texture> tex);
 
   // These four are emptied by whoever acts on them.
   std::string SCENE_TO_LOAD;

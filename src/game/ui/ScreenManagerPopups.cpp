@@ -6,6 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/career/leaderboards/LeaderboardResultRows.h"
 #include "game/data/career/RegionDataManager.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/economy/store/WDStoreItemManager.h"
@@ -147,12 +148,20 @@ void ScreenManager::CreateRewardPopup(int cashAmount, int premiumAmount,
   AnnounceOpening();
 }
 
-// The rows of the awards are the leaderboards' to fill; here the popup shows the amounts.
+// The reward popup with, under it, the place won on each board.
 void ScreenManager::CreateLeaderboardResultsRewardPopup(
     int cashAmount, int premiumAmount,
-    [[maybe_unused]] const std::vector<Wendrel::WebServices::Awards::Award>& awardList,
+    const std::vector<Wendrel::WebServices::Awards::Award>& awardList,
     OwnedAction onCloseCallback) {
-  CreateRewardPopup(cashAmount, premiumAmount, LocalizationKey(), std::move(onCloseCallback));
+  const auto popup =
+      PlacePopup<RewardPopupScript>("RewardPopup", Parent(ScreenParentPopup, "popups"));
+  if (!popup) return;
+  popup->InitializeNewPopup(cashAmount, premiumAmount, LocalizationKey(),
+                            std::move(onCloseCallback));
+  if (const auto rows = popup->GetObject().GetInChildren<LeaderboardResultRows>(true)) {
+    rows->SetData(awardList);
+  }
+  AnnounceOpening();
 }
 
 void ScreenManager::CreateUserPopup(const LeaderboardRow::UserMetadata& userMetaData,

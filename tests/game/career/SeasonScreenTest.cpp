@@ -1,6 +1,9 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -14,6 +17,8 @@
 #include "game/data/career/Mission.h"
 #include "game/data/horses/Horse.h"
 #include "game/economy/boxes/MysteryBoxManager.h"
+#include "game/economy/boxes/PopupMysteryBoxScript.h"
+#include "game/foundation/core/UITimeFormatter.h"
 #include "game/race/screens/PopupItemUnlocked.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/popups/PopupFTUEScript.h"
@@ -177,18 +182,33 @@ TEST_F(SeasonScreen, PlayOpensAnEarnedBoxBeforeItRaces) {
   EXPECT_THAT(MarkerPlaces(*screen), Pointwise(FloatEq(), MarkersOfASeries()));
   ASSERT_EQ(screen->PendingMysteryBoxId(), "2");
 
+  const auto wallet = [] { return std::pair<int, int>(Player().cash(), Player().premium()); };
+  const auto before = wallet();
   screen->OnPlayButtonClicked(nullptr);
   RunSeconds(1);
-  EXPECT_THAT(Player().claimedLiveEventAwards(), ElementsAre("2"));
   EXPECT_TRUE(FindObject("PopupMysteryBox"));
   EXPECT_EQ(Player().energy(), 10);
-  EXPECT_FALSE(screen->PendingMysteryBoxId());
   ASSERT_TRUE(screen->PlacedMarkers().front()->Get<MysteryBoxPrizeMarkerComponent>());
   EXPECT_FALSE(
       screen->PlacedMarkers().front()->Get<MysteryBoxPrizeMarkerComponent>()->IsClickable());
+  // While the box waits for its tap it is neither paid nor counted as opened, so that a run that
+  // ends now offers it again; Play does not hand it out twice meanwhile.
+  screen->OnPlayButtonClicked(nullptr);
+  RunSeconds(1);
+  EXPECT_THAT(Player().claimedLiveEventAwards(), IsEmpty());
+  EXPECT_EQ(wallet(), before);
+  EXPECT_EQ(FindComponents<PopupMysteryBoxScript>().size(), 1u);
+  EXPECT_EQ(Player().energy(), 10);
 
+  // Paid and counted in one change of the save.
   ScreenManager::Instance->CloseAnyPopups();
   RunFrames(2);
+  EXPECT_FALSE(screen->PendingMysteryBoxId());
+  EXPECT_THAT(Player().claimedLiveEventAwards(), ElementsAre("2"));
+  EXPECT_GT(wallet().first + wallet().second, before.first + before.second);
+  const std::string stored = StoredJson();
+  EXPECT_THAT(stored, HasSubstr(R"("claimedLiveEventAwards":["2"])"));
+  EXPECT_THAT(stored, HasSubstr(fmt::format(R"("cash":{})", Player().cash())));
   screen->OnPlayButtonClicked(nullptr);
   RunSeconds(0.5f);
   EXPECT_EQ(Player().energy(), 9);
@@ -206,6 +226,38 @@ TEST_F(SeasonScreen, TheSecondSeriesPlacesItsOwnBoxes) {
   screen->OnMysteryBoxPrizeTapped("27");
   EXPECT_THAT(Player().claimedLiveEventAwards(), ElementsAre("27"));
   EXPECT_FALSE(FindObject("PopupMysteryBox"));
+}
+
+// A tap on a requirement says what the race asks of that rating, also when it asks nothing.
+TEST_F(SeasonScreen, TheRequirementBubbleSaysWhetherTheRaceAsksMoreOfTheRating) {
+  Reach(3);
+  const Ref<LiveEventScreenScript> screen = Open();
+  EnterRaceView(screen);
+  Mission& mission = *UserDataManager::Instance->activeMission;
+  mission.req_attr1 = 0;
+  mission.req_attr2 = 500;
+  mission.req_attr3 = 1500;
+  const struct {
+    void (LiveEventScreenScript::*tap)();
+    const char* title;
+    const char* body;
+  } rows[] = {
+      {&LiveEventScreenScript::OnSpeedIconClicked, "seasonRequirementNoneTitle",
+       "seasonRequirementNoneBody"},
+      {&LiveEventScreenScript::OnAccelIconClicked, "seasonRequirementMetTitle",
+       "seasonRequirementMetBody"},
+      {&LiveEventScreenScript::OnStaminaIconClicked, "mapRequirementsTitle", "mapRequirementsBody"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    (screen.Get()->*row.tap)();
+    RunFrames(2);
+    ASSERT_TRUE(screen->RequirementsPopup->IsActive());
+    EXPECT_EQ(screen->RequirementsPopup->Find("Title")->Get<Label>()->Text(),
+              iLoc::T(row.title).ToString());
+    EXPECT_EQ(screen->RequirementsPopup->Find("Body")->Get<Label>()->Text(),
+              iLoc::T(row.body).ToString());
+  }
 }
 
 // A race that is refused leaves the series view where it is; one that starts takes it along.
@@ -285,14 +337,19 @@ TEST_F(SeasonScreen, LockedAndFinishedSeriesIgnoreTaps) {
   EXPECT_TRUE(screen->IsInputAllowed());
 }
 
-TEST_F(SeasonScreen, AnExpiredSeasonSendsThePlayerToTheMainMenu) {
+// The screen's count stops at nothing; telling the player that the season is over is the main
+// menu's.
+TEST_F(SeasonScreen, AnExpiredSeasonsCountStopsAtNothing) {
   Reach(4);
   Ref<LiveEventScreenScript> screen = Open();
   Skip(std::chrono::hours(526));
   RunSeconds(1.5f);
-  EXPECT_EQ(screen->ScreenOneTitle->Text(), iLoc::T("lblLiveEventHeaderOver").ToString());
-  EXPECT_THAT(Shown(), HasSubstr(iLoc::T("raceSeasonCompleteTitle").ToString()));
-  EXPECT_TRUE(Player().hasSeenRaceSeasonCompletePopup());
+  EXPECT_EQ(
+      screen->ScreenOneTitle->Text(),
+      iLoc::T("lblLiveEventHeaderInfo", {"time", UITimeFormatter::GetLongerString(0)}).ToString());
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(Player().hasSeenRaceSeasonCompletePopup());
+  EXPECT_TRUE(FindComponent<LiveEventScreenScript>());
 }
 
 // The card of the golden whip, after the first finale, grows in and lets the winner go on.

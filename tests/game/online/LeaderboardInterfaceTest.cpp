@@ -95,6 +95,27 @@ TEST(LeaderboardConversionTest, EqualScoresShareARankAndAnUnreadableCardKeepsIts
   EXPECT_EQ(boards[0].periodExpiration.UnixTime(), 1800000);
 }
 
+// Another backend may send a field of another kind: only the entry or the board that holds it is
+// left out. An entry with a score still takes its place in the ranks; one without, none.
+TEST(LeaderboardConversionTest, AFieldOfTheWrongKindLeavesOutOnlyItsEntryOrItsBoard) {
+  Json board = Board("cohort", 9, {500, 500, 400, 350, 300});
+  board["entries"][1]["metadata"] = 7;
+  board["entries"][2]["metadata"] = Json::object();
+  board["entries"][3]["score"] = "lots";
+  Json broken = Board("shard", 9, {10});
+  broken["expiration"] = "soon";
+  Json elsewhere = Board("region", 9, {20});
+  elsewhere["entries"].push_back("not an entry");
+  LogCapture log;
+  const auto boards = Convert(Json::array({board, broken, elsewhere}));
+  ASSERT_THAT(boards, SizeIs(2));
+  EXPECT_EQ(boards[0].type, Type::League);
+  EXPECT_THAT(Ranks(boards[0]), ElementsAre(1, 3));
+  EXPECT_EQ(boards[1].type, Type::Region);
+  EXPECT_THAT(Ranks(boards[1]), ElementsAre(1));
+  EXPECT_THAT(log.Take(), Not(IsEmpty()));
+}
+
 TEST(LeaderboardConversionTest, OtherPlayersCardsAreMadeHarmless) {
   Json card = {{"nickName", "Ann\u202e\u0007" + std::string("\xff\xfe") + "e"},
                {"horseColor", "../../Shaders/x"},
@@ -153,6 +174,25 @@ TEST(OutsideTextTest, OnlyWebAddressesOfBoundedLengthAreFollowed) {
       {"https://user@pictures.example/a.png", false},
       {"https://pictures.example/" + std::string(3000, 'a'), false},
       {"", false},
+      // The player's own device and network, however the address is written.
+      {"https://93.184.216.34/a.png", true},
+      {"https://[2606:2800:220:1::1]/a.png", true},
+      {"https://localhost/a.png", false},
+      {"http://LocalHost.:8080/a.png", false},
+      {"http://pictures.localhost/a.png", false},
+      {"http://127.0.0.1/a.png", false},
+      {"http://127.1/a.png", false},
+      {"http://2130706433/a.png", false},
+      {"http://0x7f.0.0.1/a.png", false},
+      {"http://0/a.png", false},
+      {"http://10.0.0.8/a.png", false},
+      {"http://172.16.4.1/a.png", false},
+      {"http://192.168.1.1:80/a.png", false},
+      {"http://169.254.169.254/latest", false},
+      {"http://[::1]/a.png", false},
+      {"http://[::ffff:192.168.1.1]/a.png", false},
+      {"http://[fe80::1%25eth0]/a.png", false},
+      {"http://[fd00::5]/a.png", false},
   };
   for (const auto& [address, kept] : cases) {
     EXPECT_EQ(OutsideText::PictureAddress(address), kept ? address : "") << address;

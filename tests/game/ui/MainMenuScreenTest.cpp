@@ -9,6 +9,7 @@
 #include "game/data/horses/Horse.h"
 #include "game/data/save/PlayerPrefKeys.h"
 #include "game/online/awards/AwardItemManager.h"
+#include "game/online/webservices/WebService.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/hud/HUDScript.h"
 #include "game/ui/popups/PopupFTUEScript.h"
@@ -31,7 +32,13 @@ constexpr int TutorialDone = 4;
 
 class MainMenuTest : public GameTest {
  protected:
-  MainMenuTest() { startUp->Add<Helpers>(); }
+  // The season tile asks the backend about the week and its prizes.
+  MainMenuTest() {
+    const platform::Deployment& deployment = device->Deployment();
+    Wendrel::WebServices::WebService::Initialize(
+        deployment.Text("scheme"), deployment.Text("apiHost"), deployment.Text("apiBasePath"));
+    startUp->Add<Helpers>();
+  }
 
   // The screens that the menu leads to, as stand-ins.
   void GiveScreens(std::initializer_list<std::string_view> names) {
@@ -132,9 +139,10 @@ TEST_F(MainMenuTest, EachWayOutOpensItsScreen) {
 }
 
 TEST_F(MainMenuTest, AScreenThatTheGameLacksLeavesTheMenuAsItWas) {
+  // The season's leaderboards, as a file that cannot be read.
+  content.Write("Prefabs/" + std::string(Screens::SCREEN_ONLINE_STAKES_LEADERBOARD) + ".json", "{");
   OpenMenu();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    // The season's leaderboards are not in the game yet.
     ASSERT_TRUE(Tap("BtnSeasonCompetition"));
     RunSeconds(0.6f);
     EXPECT_THAT(log.Take(),
@@ -260,8 +268,9 @@ TEST_F(MainMenuTest, TheLeadersTileCountsDownToTheEndOfTheWeek) {
            std::tuple{std::optional(30.0), std::string("Ends in 1d 6h 0m 0s"), State::Normal},
            {7 + 59 / 60.0, "Ends in 7h 59m 0s", State::Warning},
            {1 + 59 / 60.0, "Ends in 1h 59m 0s", State::Alert},
-           {-1.0, iLoc::T("FINALIZING").ToString(), State::Waiting},
-           {std::nullopt, "", State::Waiting},
+           // An end that has passed, or none, is fetched anew: the week ends next Monday.
+           {-1.0, "Ends in 6d 15h 0m 0s", State::Normal},
+           {std::nullopt, "Ends in 6d 15h 0m 0s", State::Normal},
        }) {
     SCOPED_TRACE(text);
     if (hoursLeft) {

@@ -23,6 +23,7 @@
 #include "game/data/player/UserHorseManager.h"
 #include "game/data/static/Upgrade.h"
 #include "game/economy/boxes/MysteryBoxManager.h"
+#include "game/economy/boxes/PopupMysteryBoxScript.h"
 #include "game/economy/widgets/CurrencyIcon.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/core/NumberFormat.h"
@@ -91,8 +92,8 @@ COMPONENT(LiveEventScreenScript) {
            OnUpgradeButtonClicked, OnSpeedIconClicked, OnAccelIconClicked, OnStaminaIconClicked,
            OnFinishIconClicked, OnBackToScreenOnePressed);
   HANDLERS(TryActiveMission, DoActiveMission, TransitionToGame, OnRefillEnergy, GoToUpgradeScreen,
-           OnGoToUpgrade, OnSeasonOver, OnNewRegionUnlocked, OnBreedPreviousTierClicked,
-           OnGoToFoalTraining, OnGoToBreeding);
+           OnGoToUpgrade, OnNewRegionUnlocked, OnBreedPreviousTierClicked, OnGoToFoalTraining,
+           OnGoToBreeding);
 }
 
 // Life
@@ -106,6 +107,7 @@ void LiveEventScreenScript::Awake() {
   ScreenManager::OnScreenTransitionIn.Subscribe(this,
                                                 &LiveEventScreenScript::HandleOnScreenTransitionIn);
   _isSubscribedToTransitionIn = true;
+  PopupMysteryBoxScript::OnMysteryBoxPaid.Subscribe(this, &LiveEventScreenScript::OnMysteryBoxPaid);
 }
 
 void LiveEventScreenScript::HandleOnScreenTransitionIn(std::string_view /*screenName*/) {
@@ -130,6 +132,7 @@ void LiveEventScreenScript::Start() {
 
 void LiveEventScreenScript::OnDestroy() {
   ScreenManager::OnBackPressed.Unsubscribe(this);
+  PopupMysteryBoxScript::OnMysteryBoxPaid.Unsubscribe(this);
   if (_isSubscribedToTransitionIn) ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
 }
 
@@ -141,26 +144,12 @@ void LiveEventScreenScript::Update() {
   UpdateHeader();
 }
 
-// Once the season has run out, the header says so and the screen sends the player back to the
-// main menu, as the main menu would have at the next start.
+// The count stops at nothing once the season has run out; the main menu tells the player so.
 void LiveEventScreenScript::UpdateHeader() {
-  const TimeSpan left = TimedSeasonManager::TimeRemainingUntilEventExpiration();
-  if (TimedSeasonManager::GetSeasonStatus() != TimedSeasonManager::Status::EXPIRED) {
-    ScreenOneTitle->SetText(
-        iLoc::T("lblLiveEventHeaderInfo", {"time", UITimeFormatter::GetLongerString(left)}));
-    return;
-  }
-  ScreenOneTitle->SetText(iLoc::T("lblLiveEventHeaderOver"));
-  if (std::exchange(_hasToldSeasonOver, true)) return;
-  Player().SetHasSeenRaceSeasonCompletePopup(true);
-  Manager().CreateFTUEPopup(LocalizationKey("raceSeasonCompleteTitle"),
-                            LocalizationKey("raceSeasonCompleteBody"),
-                            PopupButton("OKAY", GetObject(), "OnSeasonOver"), /*allowClose=*/false);
-}
-
-void LiveEventScreenScript::OnSeasonOver() {
-  TimedSeasonManager::InLiveSeasonScreenPhaseTwo = false;
-  OpenScreen(Screens::SCREEN_MAINMENU, "TWEEN_NONE");
+  const TimeSpan left =
+      std::max(TimedSeasonManager::TimeRemainingUntilEventExpiration(), TimeSpan::FromSeconds(0));
+  ScreenOneTitle->SetText(
+      iLoc::T("lblLiveEventHeaderInfo", {"time", UITimeFormatter::GetLongerString(left)}));
 }
 
 void LiveEventScreenScript::ScreenInit() {
@@ -432,9 +421,11 @@ void LiveEventScreenScript::UpdateHorseLabel(const std::shared_ptr<Horse>& horse
     HorseIcon->SetLockedHorse();
     return;
   }
+  // The label is narrow and of several lines: the name takes the first of its own, where a bar
+  // between it and the tier could end up alone at the end of one.
   LocalizedString line = LocalizedString::Verbatim(horse->name()).ToUpper() +
-                         LocalizedString::Verbatim(fmt::format("  |  TIER {} ", horse->tier())) +
-                         LocalizedString::Verbatim(horse->breed()).ToUpper();
+                         LocalizedString::Verbatim(fmt::format("\nTIER {} ", horse->tier())) +
+                         iLoc::T(horse->breed()).ToUpper();
   if (horse->tier() < viewed) {
     line = line + LocalizedString::Verbatim(fmt::format(" ** TIER {} **", horse->tier()));
   }
@@ -454,7 +445,7 @@ void LiveEventScreenScript::CheckForRequirementsPopup() {
   const std::array<Ref<ReqIconScript>, 4> icons = {ReqIcon01, ReqIcon02, ReqIcon03, ReqIcon04};
   for (size_t i = required.size(); i-- > 0;) {
     if (required[i] <= 0 || required[i] <= has[i]) continue;
-    ShowRequirementsPopup(icons[i]);
+    ShowRequirementsPopup(icons[i], i);
     if (!UpgradeManager::Instance || !Helpers::instance) return;
     const std::string_view attribute = CareerMap::RequirementOrder[i];
     const Upgrade* upgrade =
@@ -465,9 +456,24 @@ void LiveEventScreenScript::CheckForRequirementsPopup() {
   }
 }
 
-// The bubble stands over the icon that it speaks of, which the pane may still be bringing in.
-void LiveEventScreenScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon) {
+// The bubble stands over the icon that it speaks of, which the pane may still be bringing in, and
+// says whether the race asks more of that rating than the horse has.
+void LiveEventScreenScript::ShowRequirementsPopup(const Ref<ReqIconScript>& icon,
+                                                  size_t attribute) {
   _bubbleIcon = icon;
+  const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
+  const std::shared_ptr<Horse> horse = UserHorseManager::GetActiveHorse();
+  const float required = mission ? CareerMap::Requirements(*mission).at(attribute) : 0;
+  const float has = horse ? CareerMap::Attributes(*horse).at(attribute) : 0;
+  const auto [title, body] =
+      required <= 0     ? std::pair("seasonRequirementNoneTitle", "seasonRequirementNoneBody")
+      : required <= has ? std::pair("seasonRequirementMetTitle", "seasonRequirementMetBody")
+                        : std::pair("mapRequirementsTitle", "mapRequirementsBody");
+  for (const auto& [part, key] : {std::pair("Title", title), std::pair("Body", body)}) {
+    if (const Ref<Object> child = RequirementsPopup->Find(part)) {
+      if (const Ref<Label> label = child->Get<Label>()) label->SetText(iLoc::T(key));
+    }
+  }
   KeepBubbleOverIcon();
   CareerMap::GrowPopup(RequirementsPopup);
 }
@@ -487,22 +493,22 @@ void LiveEventScreenScript::HideRequirementsPopup() {
 }
 
 void LiveEventScreenScript::OnRequirementIconClicked(std::string_view attribute,
-                                                     const Ref<ReqIconScript>& icon) {
+                                                     const Ref<ReqIconScript>& icon, size_t index) {
   if (Helpers::instance) Helpers::instance->lastRequirement = attribute;
-  ShowRequirementsPopup(icon);
+  ShowRequirementsPopup(icon, index);
 }
 
 void LiveEventScreenScript::OnSpeedIconClicked() {
-  OnRequirementIconClicked(Helpers::ATTR1, ReqIcon01);
+  OnRequirementIconClicked(Helpers::ATTR1, ReqIcon01, 0);
 }
 void LiveEventScreenScript::OnAccelIconClicked() {
-  OnRequirementIconClicked(Helpers::ATTR2, ReqIcon02);
+  OnRequirementIconClicked(Helpers::ATTR2, ReqIcon02, 1);
 }
 void LiveEventScreenScript::OnStaminaIconClicked() {
-  OnRequirementIconClicked(Helpers::ATTR3, ReqIcon03);
+  OnRequirementIconClicked(Helpers::ATTR3, ReqIcon03, 2);
 }
 void LiveEventScreenScript::OnFinishIconClicked() {
-  OnRequirementIconClicked(Helpers::ATTR4, ReqIcon04);
+  OnRequirementIconClicked(Helpers::ATTR4, ReqIcon04, 3);
 }
 
 // The mystery boxes
@@ -528,8 +534,11 @@ void LiveEventScreenScript::PlaceMysteryBoxes() {
                       static_cast<float>(_meterWidth));
     MysteryBoxList.push_back(marker);
     const bool isClaimed = IsClaimed(race);
-    const bool isClickable = race < idx && !isClaimed;
-    if (!_pendingMysteryBoxId && isClickable) _pendingMysteryBoxId = std::to_string(race);
+    const bool isEarned = race < idx && !isClaimed;
+    // The box in its popup stays pending, so that Play does not race past it, but takes no tap.
+    const bool isOut = !_boxOut.expired() && _boxOutId == std::to_string(race);
+    const bool isClickable = isEarned && !isOut;
+    if (!_pendingMysteryBoxId && isEarned) _pendingMysteryBoxId = std::to_string(race);
     marker->Get<MysteryBoxPrizeMarkerComponent>()->SetData(
         race, isClickable, [this](const std::string& id) { OnMysteryBoxPrizeTapped(id); },
         isClaimed, race - base);
@@ -544,12 +553,34 @@ void LiveEventScreenScript::OnMysteryBoxPrizeTapped(const std::string& id) {
     if (AudioManager::instance) AudioManager::instance->PlayTickSound();
     return;
   }
-  Player().ClaimLiveEventAward(id);
+  // One box at a time: the one out waits in its popup for the player.
+  if (!_boxOut.expired()) return;
   AudioManager::ButtonSound();
-  if (MysteryBoxManager::Instance) {
-    Manager().CreateMysteryBoxPopup(
-        MysteryBoxManager::Instance->GetBoxFromClass(CollectibleClass::Gold));
+  const std::shared_ptr<MysteryBox> drawn =
+      MysteryBoxManager::Instance
+          ? MysteryBoxManager::Instance->GetBoxFromClass(CollectibleClass::Gold)
+          : nullptr;
+  if (!drawn || drawn->CollectibleRewards.empty()) {
+    // Nothing to pay, so nothing to wait for.
+    Player().ClaimLiveEventAward(id);
+    if (drawn) Manager().CreateMysteryBoxPopup(drawn);
+    PlaceMysteryBoxes();
+    return;
   }
+  // The race's box counts as opened only in the step that pays it: a run that ends while it
+  // waits for its tap leaves it unpaid and still to be opened. The copy is this hand-out's own,
+  // as the definition is shared by all who draw it.
+  const auto box = std::make_shared<MysteryBox>(*drawn);
+  _boxOut = box;
+  _boxOutId = id;
+  Manager().CreateMysteryBoxPopup(box);
+  PlaceMysteryBoxes();
+}
+
+void LiveEventScreenScript::OnMysteryBoxPaid(const MysteryBox& box) {
+  if (_boxOut.lock().get() != &box) return;
+  _boxOut.reset();
+  Player().ClaimLiveEventAward(std::exchange(_boxOutId, {}));
   PlaceMysteryBoxes();
 }
 

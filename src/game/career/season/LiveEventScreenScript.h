@@ -21,6 +21,7 @@ class HorseAppearanceIcon;
 class LiveEventCategoryButton;
 class Mission;
 class ReqIconScript;
+struct MysteryBox;
 struct Upgrade;
 
 class LiveEventScreenScript : public Component {
@@ -61,7 +62,6 @@ class LiveEventScreenScript : public Component {
   void OnEnergyRefillComplete();
   void GoToUpgradeScreen();
   void OnGoToUpgrade();
-  void OnSeasonOver();
   // The targets of the page questions' buttons, which this screen keeps but does not ask.
   void DoPopupChecks(bool isDebug);
   void OnNewRegionUnlocked();
@@ -135,11 +135,14 @@ class LiveEventScreenScript : public Component {
   void UpdateReqIcons();
   void UpdateHorseLabel(const std::shared_ptr<class Horse>& horse);
   void CheckForRequirementsPopup();
-  void ShowRequirementsPopup(const Ref<ReqIconScript>& icon);
+  // `attribute` counts from 0, in the icons' order.
+  void ShowRequirementsPopup(const Ref<ReqIconScript>& icon, size_t attribute);
   void HideRequirementsPopup();
   void KeepBubbleOverIcon();
-  void OnRequirementIconClicked(std::string_view attribute, const Ref<ReqIconScript>& icon);
+  void OnRequirementIconClicked(std::string_view attribute, const Ref<ReqIconScript>& icon,
+                                size_t index);
   void PlaceMysteryBoxes();
+  void OnMysteryBoxPaid(const MysteryBox& box);
   void UpdateHeader();
 
   void TransitionToScreenOne();
@@ -149,13 +152,15 @@ class LiveEventScreenScript : public Component {
   RaceEntryChecks _entry{RaceEntryChecks::Rules::RaceSeason(), {}};
   bool _allowInput = false;
   bool _isSubscribedToTransitionIn = false;
-  bool _hasToldSeasonOver = false;
   Vec3 _liveEventButtonOneHomeLocalPosition{0};
   Vec3 _liveEventButtonTwoHomeLocalPosition{0};
   Vec3 _liveEventButtonThreeHomeLocalPosition{0};
   Ref<LiveEventCategoryButton> _activeButton;
   Ref<ReqIconScript> _bubbleIcon;
   std::optional<std::string> _pendingMysteryBoxId;
+  // The race's box handed out to its popup and not yet paid, held by the popup alone.
+  std::weak_ptr<MysteryBox> _boxOut;
+  std::string _boxOutId;
   std::vector<Ref<Object>> MysteryBoxList;
   UpgradeState _eventUpgradeMaxState = UpgradeState::NORMAL;
   float _elapsed = 1;

@@ -5,6 +5,7 @@
 #include "game/economy/ads/AdManager.h"
 #include "game/economy/store/WDStoreItemTag.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/core/NumberFormat.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
@@ -52,8 +53,8 @@ void ResourceManager::DoBalanceCheckWithCallbacks(Text currencyType, int amountT
     _onCheckSuccess = {std::move(owner), std::move(onCheckSuccess)};
     const LocalizedString currency = iLoc::T("currency" + std::string(currencyType));
     ScreenManager::Instance->CreateMiniPopup(
-        iLoc::T("genericPurchaseConfirmation",
-                {"cost", std::to_string(amountToCheck), "item", itemName, "currency", currency}),
+        iLoc::T("genericPurchaseConfirmation", {"cost", NumberFormat::Format(amountToCheck, "N0"),
+                                                "item", itemName, "currency", currency}),
         PopupButton("OKAY", this, "OnCheckSuccess"));
   } else if (onCheckSuccess) {
     onCheckSuccess();

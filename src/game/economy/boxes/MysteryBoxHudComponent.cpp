@@ -44,6 +44,8 @@ void MysteryBoxHudComponent::Awake() {
   ClaimButton->SetActive(false);
   MysteryBoxBar->SetActiveSegments(0, false);
   CooldownObj->SetActive(true);
+  // The countdown is written anew in the next frame, in the new language.
+  iLoc::OnLanguageChanged.Subscribe(this, [this](iLoc::Language) { elapsed = RefreshInterval; });
 }
 
 void MysteryBoxHudComponent::Update() {

@@ -80,6 +80,7 @@ void PopupMysteryBoxScript::ConsumeMysteryBox() {
                                               ResourceManager::Category::MysteryBox, "box");
     }
   }
+  OnMysteryBoxPaid.Raise(*theBox);
   UpdateHud();
 }
 

@@ -24,6 +24,9 @@ class PopupMysteryBoxScript : public WDPopupBase, public PopupSetups::MysteryBox
   void OnCloseClicked();
   // Pays the box, once.
   void ConsumeMysteryBox();
+  // Raised in the same step that pays a box, so that whoever handed it out can record the hand-out
+  // in the same change of the save as the payment.
+  static inline Signal<const MysteryBox&> OnMysteryBoxPaid;
   void ClosePopup() override;
   bool IsPaid() const { return _isPaid; }
   static std::shared_ptr<MysteryBox> GetHackBox() { return std::make_shared<MysteryBox>(); }

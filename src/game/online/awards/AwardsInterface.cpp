@@ -58,8 +58,8 @@ void AwardsInterface::MarkAwardsClaimed(Owner owner, const AwardList& awardList,
   for (const Award& award : awardList) request.awardIds.push_back(award.id);
   Awards::Service::ClaimAwards(
       ServiceOwner(), request,
-      [owner, awardList, onSuccess](const Awards::ClaimAwardsResponse&) {
-        logger.Info("Claim response = {}");
+      [owner, awardList, onSuccess](const Awards::ClaimAwardsResponse& response) {
+        logger.Info("Claim response = " + response.text);
         _localCache.reset();
         if (owner && onSuccess) onSuccess(awardList);
       },

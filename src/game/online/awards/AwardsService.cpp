@@ -62,7 +62,9 @@ Json ClaimAwardsRequest::ToJson() const {
   return json;
 }
 
-ClaimAwardsResponse ClaimAwardsResponse::FromJson(const JsonView&) { return {}; }
+ClaimAwardsResponse ClaimAwardsResponse::FromJson(const JsonView& json) {
+  return {.text = json.Tree().dump()};
+}
 
 LeaderboardMetaData LeaderboardMetaData::Parse(std::string_view text) {
   const JsonView json(Json::parse(text), "an award's metadata");

@@ -35,6 +35,9 @@ struct ClaimAwardsRequest {
 };
 
 struct ClaimAwardsResponse {
+  // The reply as it came, for the log: it carries nothing that the game reads.
+  std::string text;
+
   static ClaimAwardsResponse FromJson(const JsonView& json);
 };
 

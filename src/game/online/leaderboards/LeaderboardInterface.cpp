@@ -64,9 +64,14 @@ std::vector<LeaderboardInterface::LeaderboardEntry> EntriesOf(const RawLeaderboa
   int rank = 0;
   int64_t lastScore = std::numeric_limits<int64_t>::max();
   for (const Raw::LeaderboardEntry& raw : *board.entries) {
+    if (!raw.hasScore) {
+      logger.Exception(std::runtime_error(raw.problem.value_or("the entry has no score")));
+      continue;
+    }
     if (raw.score < lastScore) ++rank;
     lastScore = raw.score;
     try {
+      if (raw.problem) throw std::runtime_error(*raw.problem);
       if (!raw.metadata) throw std::runtime_error("the entry has no card");
       const JsonView card(Json::parse(*raw.metadata), "a leaderboard entry's metadata");
       entries.push_back({rank, raw.score, raw.isOwnEntry, OutsideText::CountryCode(raw.country),

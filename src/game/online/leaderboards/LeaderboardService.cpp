@@ -31,13 +31,37 @@ Json GetLeaderboardsRequest::ToJson() const {
 }
 
 LeaderboardEntry LeaderboardEntry::FromJson(const JsonView& json) {
-  Wire::RequireObject(json);
   LeaderboardEntry entry;
-  Wire::Read(json, "score", entry.score);
-  Wire::Read(json, "isOwnEntry", entry.isOwnEntry);
-  Wire::Read(json, "country", entry.country);
-  if (Wire::IsGiven(json, "metadata")) entry.metadata = json.Get<std::string>("metadata");
+  try {
+    Wire::RequireObject(json);
+    Wire::Read(json, "score", entry.score);
+  } catch (const std::exception& e) {
+    entry.problem = e.what();
+    entry.hasScore = false;
+    return entry;
+  }
+  try {
+    Wire::Read(json, "isOwnEntry", entry.isOwnEntry);
+    Wire::Read(json, "country", entry.country);
+    if (Wire::IsGiven(json, "metadata")) entry.metadata = json.Get<std::string>("metadata");
+  } catch (const std::exception& e) {
+    entry.problem = e.what();
+  }
   return entry;
+}
+
+// One board that does not fit is left out, and the others are used.
+static std::optional<std::vector<Leaderboard>> ReadBoards(const JsonView& json) {
+  if (!Wire::IsGiven(json, "leaderboards")) return std::nullopt;
+  std::vector<Leaderboard> boards;
+  for (const JsonView& element : json["leaderboards"].Elements()) {
+    try {
+      boards.push_back(Leaderboard::FromJson(element));
+    } catch (const std::exception& e) {
+      logger.Exception(e);
+    }
+  }
+  return boards;
 }
 
 Leaderboard Leaderboard::FromJson(const JsonView& json) {
@@ -68,7 +92,7 @@ Leaderboard Leaderboard::FromJson(const JsonView& json) {
 
 GetLeaderboardsResponse GetLeaderboardsResponse::FromJson(const JsonView& json) {
   GetLeaderboardsResponse response;
-  Wire::ReadList(json, "leaderboards", response.leaderboards);
+  response.leaderboards = ReadBoards(json);
   return response;
 }
 
@@ -95,7 +119,7 @@ Json PostScoresRequest::ToJson() const {
 
 PostScoresResponse PostScoresResponse::FromJson(const JsonView& json) {
   PostScoresResponse response;
-  Wire::ReadList(json, "leaderboards", response.leaderboards);
+  response.leaderboards = ReadBoards(json);
   return response;
 }
 

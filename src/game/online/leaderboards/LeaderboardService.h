@@ -30,7 +30,12 @@ struct LeaderboardEntry {
   std::string country;
   // The player's card, as JSON text. Absent when the backend sent none.
   std::optional<std::string> metadata;
+  // What kept the entry from being read whole, when something did: the boards then leave it out.
+  // An entry whose score could be read still takes its place in the ranks.
+  std::optional<std::string> problem;
+  bool hasScore = true;
 
+  // Throws only for what is not an entry at all; a field of the wrong kind is its `problem`.
   static LeaderboardEntry FromJson(const JsonView& json);
 };
 

@@ -516,14 +516,10 @@ void RaceFinishFullScript::OnWagerVideoSuccess() {
   ExitToLeaderboard();
 }
 
-// Stakes races: until the leaderboards have a screen of their own, the player goes back to the
-// stakes tiers rather than to a screen that is not there.
+// After a stakes race the player sees where its winnings have put them on the season's boards.
 void RaceFinishFullScript::ExitToLeaderboard() {
-  const std::string_view screen =
-      ScreenManager::HasScreen(Screens::SCREEN_ONLINE_STAKES_LEADERBOARD)
-          ? Screens::SCREEN_ONLINE_STAKES_LEADERBOARD
-          : Screens::SCREEN_ONLINESTAKES;
-  if (InGameFlowManager::Instance) InGameFlowManager::Instance->Finish(std::string(screen));
+  if (InGameFlowManager::Instance)
+    InGameFlowManager::Instance->Finish(std::string(Screens::SCREEN_ONLINE_STAKES_LEADERBOARD));
 }
 
 void RaceFinishFullScript::ExitScreen() {
