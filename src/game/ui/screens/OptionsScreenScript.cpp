@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/data/player/UserDataManager.h"
 #include "game/data/save/AWSManager.h"
 #include "game/data/save/PlayerPrefKeys.h"
@@ -68,7 +69,10 @@ void OptionsScreenScript::ShowCloudVersion() {
 }
 
 void OptionsScreenScript::ShowCountry(const std::string& code) {
-  CountryFlagIcon->SetSprite(code);
+  // The device's region may be one that no flag of ours shows (a UN area code such as 419).
+  const bool hasFlag = !code.empty() && SpriteAtlas::Find(code);
+  CountryFlagIcon->GetObject().SetActive(hasFlag);
+  if (hasFlag) CountryFlagIcon->SetSprite(code);
   CountryCodeLabel->SetText(Unicode::ToUpper(code));
 }
 
