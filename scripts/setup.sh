@@ -18,7 +18,14 @@ install_packages() {
   fi
   echo "Installing these packages: ${missing[*]}"
   local as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    # A minimal Debian has no sudo.
+    if ! command -v sudo >/dev/null; then
+      echo "Installing needs root: as root, apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"

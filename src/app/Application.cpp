@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-std::filesystem::path ContentFolder() { return ProgramFolder().parent_path() / "content"; }
+std::filesystem::path ContentFolder() { return platform::ShippedContentFolder(); }
 
 platform::DesktopPlatform::Options WithOurContent(platform::DesktopPlatform::Options options) {
   options.contentFolder = ContentFolder();

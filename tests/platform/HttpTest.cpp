@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include "engine/render/Texture.h"
+#include "platform/desktop/CurlTransfer.h"
 #include "platform/wire/Url.h"
 #include "tests/platform/TlsServer.h"
 #include "tests/support/PlatformTest.h"
@@ -28,14 +29,16 @@ HttpResponse Answer(const HttpRequest& request) {
 // A port on loopback at which connections are made, but nothing is ever said.
 class SilentPort {
  public:
-  SilentPort() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  explicit SilentPort(uint32_t loopback = INADDR_LOOPBACK) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(loopback)}};
     socklen_t size = sizeof address;
     auto* general = reinterpret_cast<sockaddr*>(&address);
     EXPECT_EQ(bind(_socket, general, size), 0);
     listen(_socket, SOMAXCONN);
     getsockname(_socket, general, &size);
-    host = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    host = fmt::format("{}:{}", text, ntohs(address.sin_port));
   }
   ~SilentPort() { close(_socket); }
 
@@ -111,6 +114,39 @@ TEST_F(Http, ReachesNoLocalFileAndTakesNoHeaderElsewhere) {
        {std::string("file://localhost/etc/hostname"), moved + "file://localhost/etc/hostname"}) {
     EXPECT_EQ(Fetch({.url = url}).state, HttpState::Error) << url;
   }
+}
+
+TEST(CurlTransfer, TellsLocalAddressesFromPublicOnes) {
+  for (const auto& [address, isLocal] :
+       std::vector<std::pair<std::string, bool>>{{"127.0.0.1", true},
+                                                 {"192.168.1.20", true},
+                                                 {"169.254.169.254", true},
+                                                 {"::1", true},
+                                                 {"::ffff:10.0.0.1", true},
+                                                 {"fe80::1", true},
+                                                 {"93.184.216.34", false},
+                                                 {"2606:4700::1", false}}) {
+    EXPECT_EQ(IsLocalAddress(address), isLocal) << address;
+  }
+}
+
+// Every address of 127/8 is this machine's, so here 127.0.0.2 plays the local network and the test
+// server on 127.0.0.1 a public host.
+TEST(CurlTransfer, ARedirectLeadsFromAPublicAddressToNoLocalOne) {
+  const services::Server server{Answer, {}};
+  const SilentPort local(INADDR_LOOPBACK + 1);
+  const auto fetch = [](const std::string& url) {
+    CurlTransfer transfer({.url = url}, {.timeout = 300ms}, "", std::make_shared<HttpTransfer>(),
+                          [](std::string_view address) { return address == "127.0.0.2"; });
+    return transfer.Finish(curl_easy_perform(transfer.Handle()));
+  };
+  const std::string moved = server.Address() + "/moved?";
+
+  EXPECT_THAT(fetch(moved + "http://" + local.host + "/a.png").error,
+              testing::HasSubstr("led from a public address to 127.0.0.2"));
+  EXPECT_EQ(fetch(moved + server.Address() + "/there").response.body, "GET /there ");
+  // A request that starts on the local network was meant to go there.
+  EXPECT_EQ(fetch("http://" + local.host + "/a.png").state, HttpState::TimedOut);
 }
 
 TEST_F(Http, VerifiesTheCertificateAndItsName) {

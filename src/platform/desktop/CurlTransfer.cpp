@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/wire/Url.h"
 
 namespace platform {
@@ -11,9 +13,18 @@ constexpr long MaxRedirects = 5;
 
 }  // namespace
 
+bool IsLocalAddress(std::string_view address) {
+  const bool isIpv6 = address.find(':') != std::string_view::npos;
+  return IsLocalNetworkHost(isIpv6 ? fmt::format("[{}]", address) : std::string(address));
+}
+
 CurlTransfer::CurlTransfer(HttpRequest request, const HttpLimits& limits,
-                           const std::string& authorities, std::shared_ptr<HttpTransfer> status)
-    : _request(std::move(request)), _maxReplySize(limits.maxReplySize), _status(std::move(status)) {
+                           const std::string& authorities, std::shared_ptr<HttpTransfer> status,
+                           AddressCheck isLocal)
+    : _request(std::move(request)),
+      _maxReplySize(limits.maxReplySize),
+      _status(std::move(status)),
+      _isLocal(std::move(isLocal)) {
   SetMessage();
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   if (!authorities.empty()) {
@@ -26,6 +37,9 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpLimits& limits,
     Set(CURLOPT_MAXREDIRS, MaxRedirects);
     const bool isSecure = Url::Parse(_request.url).value().scheme == "https";
     Set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+    // Each hop's address is checked once it is connected, as a name may stand for any address.
+    Set(CURLOPT_PREREQFUNCTION, OnConnected);
+    Set(CURLOPT_PREREQDATA, this);
   }
   Set(CURLOPT_NOSIGNAL, 1L);
   Set(CURLOPT_QUICK_EXIT, 1L);  // A name that is still being looked up must not hold anything up.
@@ -67,7 +81,22 @@ int CurlTransfer::OnProgress(CurlTransfer* self, curl_off_t total, curl_off_t re
   return self->_status->IsAborted();
 }
 
+int CurlTransfer::OnConnected(CurlTransfer* self, char* address, char*, int, int) {
+  const bool isLocal = self->_isLocal(address);
+  if (!self->_startedLocal) self->_startedLocal = isLocal;
+  if (isLocal && !*self->_startedLocal) {
+    self->_refusedAddress = address;
+    return CURL_PREREQFUNC_ABORT;
+  }
+  return CURL_PREREQFUNC_OK;
+}
+
 HttpResult CurlTransfer::Finish(CURLcode code) {
+  if (!_refusedAddress.empty()) {
+    return HttpResult::Failure(fmt::format(
+        "A redirect led from a public address to {}, on this machine or its local network",
+        _refusedAddress));
+  }
   if (code == CURLE_WRITE_ERROR) return HttpResult::TooLarge();
   if (code == CURLE_OPERATION_TIMEDOUT) {
     long sent = 0;

@@ -1,8 +1,11 @@
 // One request as libcurl runs it, and what its outcome means.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <curl/curl.h>
 
@@ -10,11 +13,19 @@
 
 namespace platform {
 
+// Whether an address that a connection reached, as in "127.0.0.1" or "::1", is on this machine or
+// its local network.
+bool IsLocalAddress(std::string_view address);
+
 class CurlTransfer {
  public:
+  using AddressCheck = std::function<bool(std::string_view address)>;
+
   // `authorities` is a PEM file of the only ones to trust; when empty, the system's are trusted.
+  // A request that started at a public address may not be led by a redirect to one that `isLocal`
+  // counts as local.
   CurlTransfer(HttpRequest request, const HttpLimits& limits, const std::string& authorities,
-               std::shared_ptr<HttpTransfer> status);
+               std::shared_ptr<HttpTransfer> status, AddressCheck isLocal = IsLocalAddress);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
@@ -25,6 +36,7 @@ class CurlTransfer {
   static size_t OnBody(char* bytes, size_t, size_t count, CurlTransfer* self);
   static int OnProgress(CurlTransfer* self, curl_off_t total, curl_off_t received, curl_off_t,
                         curl_off_t);
+  static int OnConnected(CurlTransfer* self, char* address, char*, int, int);
 
   template <class T>
   void Set(CURLoption option, T value) {
@@ -35,6 +47,9 @@ class CurlTransfer {
   HttpRequest _request;
   size_t _maxReplySize;
   std::shared_ptr<HttpTransfer> _status;
+  AddressCheck _isLocal;
+  std::optional<bool> _startedLocal;  // Known once the first connection is made.
+  std::string _refusedAddress;
   std::string _body;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr,
                                                                        curl_slist_free_all};

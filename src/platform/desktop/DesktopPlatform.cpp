@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/Files.h"
+
 namespace platform {
 namespace {
 
@@ -25,6 +27,12 @@ bool IsOnThisMachine(std::string_view host) {
 }
 
 }  // namespace
+
+fs::path ShippedContentFolder() {
+  const fs::path top = engine::ProgramFolder().parent_path();
+  const fs::path installed = top / "share/stallory/content";
+  return fs::is_directory(installed) ? installed : top / "content";
+}
 
 DesktopPlatform::DesktopPlatform(const Options& options)
     : _isSimulated(options.isSimulated),

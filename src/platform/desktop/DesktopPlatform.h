@@ -17,6 +17,10 @@
 
 namespace platform {
 
+// The baked content that ships with the program: share/stallory/content beside its bin folder where
+// it is installed, else the build's content folder beside its bin.
+std::filesystem::path ShippedContentFolder();
+
 class DesktopPlatform : public Platform {
  public:
   // Makes what answers the default hosts. It is called once the data folder is ours alone.

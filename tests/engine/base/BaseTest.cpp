@@ -70,6 +70,17 @@ TEST(Image, SurvivesPngAndRefusesWhatIsDamagedOrHuge) {
   image.At(2, 1) = {1, 2, 3, 4};
   const std::string png = image.EncodePng();
   EXPECT_EQ(Image::Decode(png, "a.png"), image);
+  // An opaque picture is kept without its alpha, and each row of it filtered as suits it best.
+  Image opaque(37, 21);
+  for (int y = 0; y < opaque.Height(); ++y) {
+    for (int x = 0; x < opaque.Width(); ++x) {
+      const auto noise = static_cast<uint8_t>((x * 7919 + y * 104729) % 251);
+      opaque.At(x, y) = Pixel(x * 6, y % 3 ? y * 12 : noise, (x * y) & 0xff, 255);
+    }
+  }
+  const std::string opaquePng = opaque.EncodePng();
+  EXPECT_EQ(opaquePng[25], 2) << "the colour type, of RGB";
+  EXPECT_EQ(Image::Decode(opaquePng, "b.png"), opaque);
 
   const auto namesTheFile = ThrowsMessage<ContentError>(StartsWith("a.png"));
   EXPECT_THAT([&] { Image::Decode(png.substr(0, 45), "a.png"); }, namesTheFile);
