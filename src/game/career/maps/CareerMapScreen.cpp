@@ -105,6 +105,7 @@ void CareerMapScreen::DoActiveMission() {
   const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
   if (!mission) return;
   _allowInput = false;
+  _isLaunching = true;
   RaceEntryChecks::PayAndLock(*mission);
   CallLater(RaceEntryChecks::LaunchDelay, "TransitionToGame");
 }
@@ -130,7 +131,9 @@ void CareerMapScreen::OnUpgradeButtonClicked(Ref<Object> btn) {
   CallLater(UpgradeScreenDelay, "GoToUpgradeScreen");
 }
 
-void CareerMapScreen::GoToUpgradeScreen() { RaceEntryChecks::GoToUpgradeScreen(); }
+void CareerMapScreen::GoToUpgradeScreen() {
+  if (!_isLaunching) RaceEntryChecks::GoToUpgradeScreen();
+}
 
 void CareerMapScreen::OnBreedPreviousTierClicked() {
   RaceEntryChecks::OnBreedPreviousTierClicked();

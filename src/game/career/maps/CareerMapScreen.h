@@ -124,6 +124,8 @@ class CareerMapScreen : public Component {
   RaceEntryChecks _entry{RaceEntryChecks::Rules::ScrollingMap(), {}};
   MapPagePrompts _prompts{{}, {}};
   bool _allowInput = false;
+  // A race has been paid for and is on its way: an upgrade tap that came before stays unheard.
+  bool _isLaunching = false;
   bool _isSubscribedToTransitionIn = false;
   bool _isDragging = false;
   Vec3 _origTouchPos{0};

@@ -618,6 +618,7 @@ void LiveEventScreenScript::DoActiveMission() {
   const std::shared_ptr<Mission> mission = UserDataManager::Instance->activeMission;
   if (!mission) return;
   _allowInput = false;
+  _isLaunching = true;
   RaceEntryChecks::PayAndLock(*mission);
   if (mission->type == RaceType::RACE_TRAINING) TransitionScreenOut();
   CallLater(RaceEntryChecks::LaunchDelay, "TransitionToGame");
@@ -685,7 +686,9 @@ void LiveEventScreenScript::OnUpgradeButtonClicked(Ref<Object> btn) {
   CallLater(UpgradeScreenDelay, "GoToUpgradeScreen");
 }
 
-void LiveEventScreenScript::GoToUpgradeScreen() { RaceEntryChecks::GoToUpgradeScreen(); }
+void LiveEventScreenScript::GoToUpgradeScreen() {
+  if (!_isLaunching) RaceEntryChecks::GoToUpgradeScreen();
+}
 
 void LiveEventScreenScript::OnGoToUpgrade() {
   OpenScreen(Screens::SCREEN_UPGRADES, ScreenTweens::TWEEN_UP);

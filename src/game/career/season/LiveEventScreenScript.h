@@ -151,6 +151,8 @@ class LiveEventScreenScript : public Component {
 
   RaceEntryChecks _entry{RaceEntryChecks::Rules::RaceSeason(), {}};
   bool _allowInput = false;
+  // A race has been paid for and is on its way: an upgrade tap that came before stays unheard.
+  bool _isLaunching = false;
   bool _isSubscribedToTransitionIn = false;
   Vec3 _liveEventButtonOneHomeLocalPosition{0};
   Vec3 _liveEventButtonTwoHomeLocalPosition{0};
