@@ -2,7 +2,10 @@
 // that of a whole frame at 1136 x 640: its step, the 3D world drawn into a render texture of that
 // size, and the UI showing it. The CPU column adds up all of the renderer's threads. On Mesa's
 // software renderer a frame may take 20 ms on average, 120 draw calls and 150,000 triangles.
+// "mainThreadMs" is the part of the CPU time that fell on the game's own thread (the step, the
+// vertices and the binning), which the rasterizer's threads wait for and no core count hides.
 #include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +96,12 @@ void RaceFrame(benchmark::State& state, const std::string& weather, const View& 
 
   RenderStats most;
   std::chrono::duration<double, std::milli> slowest{0};
+  double mainThreadMs = 0;
+  const auto threadMs = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+  };
   for ([[maybe_unused]] auto pass : state) {
     state.PauseTiming();
     for (int i = 1; i < FramesPerPicture; ++i) {
@@ -101,13 +110,16 @@ void RaceFrame(benchmark::State& state, const std::string& weather, const View& 
     }
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const double threadStart = threadMs();
     race.Advance();
     world.Step(draw);
+    mainThreadMs += threadMs() - threadStart;
     slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
     most.drawCalls = std::max(most.drawCalls, RenderStats::Current().drawCalls);
     most.triangles = std::max(most.triangles, RenderStats::Current().triangles);
   }
   state.counters["slowestMs"] = slowest.count();
+  state.counters["mainThreadMs"] = mainThreadMs / static_cast<double>(state.iterations());
   state.counters["mostDrawCalls"] = most.drawCalls;
   state.counters["mostTriangles"] = most.triangles;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 
@@ -21,7 +22,7 @@ namespace {
 // back to the system now and then: seldom enough that the renderer's own blocks, taken again in
 // every frame, are mostly kept. After a frame that read from the content, which only loading does,
 // it goes back at once: the files, what was parsed and what was unpacked there would otherwise pile
-// up over the frames of a load.
+// up over the frames of a load. The atlases that no sprite shows any more go back with it.
 constexpr int PaintsBetweenTrims = 30;
 
 void TrimNowAndThen() {
@@ -30,7 +31,9 @@ void TrimNowAndThen() {
   static uint64_t filesRead = 0;
   const uint64_t read = Assets::FilesRead();
   const bool hasLoaded = read != std::exchange(filesRead, read);
-  if (++paints % PaintsBetweenTrims == 0 || hasLoaded) malloc_trim(0);
+  const bool isDue = ++paints % PaintsBetweenTrims == 0;
+  if (isDue) Texture::ReleaseUnshown();
+  if (isDue || hasLoaded) malloc_trim(0);
 #endif
 }
 

@@ -159,6 +159,13 @@ void Texture::ReleaseGpuCopy() {
 
 void Texture::ReleaseIdle() { ReleaseUndrawnSince(Time::Frame() - IdleFrames); }
 
+void Texture::ReleaseUnshown() {
+  const int64_t idleSince = Time::Frame() - IdleFrames;
+  for (Texture* texture : Alive()) {
+    if (texture->_showing == 0 && texture->_drawnInFrame < idleSince) texture->ReleaseGpuCopy();
+  }
+}
+
 const Image& Texture::Pixels() const {
   if (_image.IsEmpty() && !_alpha.empty()) {
     _image = Image(_size.x, _size.y, Colors::White);

@@ -85,6 +85,12 @@ class Texture {
   // The same for those not drawn in the last IdleFrames, when a scene makes way for another.
   static constexpr int64_t IdleFrames = 30;
   static void ReleaseIdle();
+  // Sprites count themselves while they show the texture, as an atlas. Once none does, and it has
+  // not been drawn for IdleFrames, ReleaseUnshown takes back what the GPU has of it: an atlas that
+  // only a screen gone by showed, such as the race's intro with its flags and horse pictures, holds
+  // no memory under the next one. A sprite that shows it again has it read again.
+  void CountShowing(int change) { _showing = std::max(_showing, 0) + change; }
+  static void ReleaseUnshown();
 
   virtual void Bind(int unit, Sampling sampling = {});
 
@@ -118,6 +124,8 @@ class Texture {
   int _uploadedHalvings = 0;
   int _halvedInFile = 0;
   int64_t _drawnInFrame = 0;
+  // Sprites that show it; -1 for one that no sprite has shown, which this leaves alone.
+  int _showing = -1;
   Int2 _changedRows{0};  // From x up to, but without, y.
   std::optional<Sampling> _sampling;
 };

@@ -43,6 +43,15 @@ COMPONENT(Sprite) {
   schema.Field("fillAmount", &Sprite::_fillAmount);
 }
 
+Sprite::~Sprite() { Show(nullptr); }
+
+void Sprite::Show(std::shared_ptr<Texture> texture) {
+  if (texture == _shown) return;
+  if (texture) texture->CountShowing(1);
+  if (_shown) _shown->CountShowing(-1);
+  _shown = std::move(texture);
+}
+
 void Sprite::SetSprite(std::string_view name) {
   if (name == _sprite) return;
   _sprite = name;
@@ -70,13 +79,14 @@ Vec2 Sprite::NaturalSize() const {
 
 void Sprite::BuildMesh(UiMesh& mesh, float /*pixelsPerUnit*/) {
   const SpriteFrame* frame = Frame();
-  if (!frame || LocalRect().IsEmpty()) return;
+  if (!frame || LocalRect().IsEmpty()) return Show(nullptr);
   // A stretched border keeps its own size, and so do tiles.
   const Vec2 scale = LocalRect().Size() / frame->size;
   const float drawnScale = _tiled || HasBorder(frame->border) ? 1
                            : _keepsAspect                     ? std::min(scale.x, scale.y)
                                                               : std::max(scale.x, scale.y);
-  mesh.material = {frame->GetTexture(drawnScale), {.smallerCopies = SpriteAtlas::SmallerCopies}};
+  Show(frame->GetTexture(drawnScale));
+  mesh.material = {_shown, {.smallerCopies = SpriteAtlas::SmallerCopies}};
   _tiled ? AddTiles(mesh, *frame) : AddSlices(mesh, *frame);
 
   const Vec2 centre = LocalRect().Centre();

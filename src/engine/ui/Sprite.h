@@ -3,6 +3,7 @@
 // with the height, which keeps their angle.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/SpriteAtlas.h"
@@ -25,6 +26,7 @@ class Sprite : public Widget {
   // Null while it shows nothing.
   const SpriteFrame* Frame() const { return SpriteAtlas::Find(_sprite); }
 
+  ~Sprite() override;
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount);
 
@@ -35,6 +37,10 @@ class Sprite : public Widget {
   void AddSlices(UiMesh& mesh, const SpriteFrame& frame) const;
   void AddTiles(UiMesh& mesh, const SpriteFrame& frame) const;
   void ApplyFill(UiMesh& mesh) const;
+  // Counts the sprite among those that show the atlas, which keeps the GPU's copy of it.
+  void Show(std::shared_ptr<Texture> texture);
+
+  std::shared_ptr<Texture> _shown;
 
   std::string _sprite;
   bool _tiled = false;

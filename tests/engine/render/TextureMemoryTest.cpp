@@ -158,6 +158,37 @@ TEST_F(TextureMemoryTest, ATextureFromAFileIsUnpackedWhenDrawnAndGivenBackWhenId
   EXPECT_EQ(timesRead(), 2);
 }
 
+// An atlas that sprites showed gives back the GPU's copy once none shows it and it has stood idle;
+// one that a sprite still shows, and a texture that no sprite ever showed, keep theirs.
+TEST_F(TextureMemoryTest, AnAtlasThatNoSpriteShowsAnyMoreGivesBackTheGpusCopyOnceIdle) {
+  const auto given = [this](const std::shared_ptr<Texture>& texture) {
+    const int64_t before = Texture::BytesUploaded();
+    texture->ReleaseGpuCopy();
+    const int64_t bytes = before - Texture::BytesUploaded();
+    Drawn(texture);
+    return bytes;
+  };
+  const auto gone = Assets::Get<Texture>("HorseTextures/Caps/Cap_Japan");
+  const auto shown = Assets::Get<Texture>(SpriteAtlas::HalvedFile("Flags", 1));
+  const auto material = std::make_shared<Texture>(Pattern(4));
+  for (const auto& texture : {gone, shown, material}) Drawn(texture);
+  gone->CountShowing(1);
+  shown->CountShowing(2);
+  gone->CountShowing(-1);
+  shown->CountShowing(-1);
+
+  // Drawn a moment ago, it is kept.
+  Texture::ReleaseUnshown();
+  EXPECT_GT(given(gone), 0);
+  RunFrames(Texture::IdleFrames + 1);
+  const int64_t uploaded = Texture::BytesUploaded();
+  Texture::ReleaseUnshown();
+  EXPECT_LT(Texture::BytesUploaded(), uploaded);
+  EXPECT_EQ(given(gone), 0);
+  EXPECT_GT(given(shown), 0);
+  EXPECT_GT(given(material), 0);
+}
+
 // A mesh read from a file keeps nothing but its bounds once the GPU has it, and still draws; one
 // with morph targets keeps its vertices, which its morphed copies are made from.
 TEST_F(TextureMemoryTest, AMeshThatLetsGoOfItsVerticesDrawsTheSameFromTheGpusCopy) {
