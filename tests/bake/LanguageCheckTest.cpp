@@ -86,3 +86,28 @@ TEST(LanguageCheck, FindsTheEnglishKeysThatNothingAsksFor) {
                           "english.txt:7: nothing in the game asks for the key \"bare\"",
                           "english.txt:8: nothing in the game asks for the key \"from\""));
 }
+
+// Only a key that is sure to be looked up as it stands counts: a key built as the game runs, a
+// string that is no key and a key of the English do not.
+TEST(LanguageCheck, FindsTheKeysThatTheGameAsksForAndTheEnglishLacks) {
+  const LanguageTableFile english{"english.txt", "Known=a\nplace1=b\n"};
+  bake::TextKeyUsage usage;
+  usage.AddLabelKeys(R"({"Title": {"Label": {"key": "KNOWN"}},
+    "Body": {"Label": {"key" : "Unknown.Label"}}, "Other": {"keyed": "x", "text": "key"}})",
+                     "Prefabs/Popup.json");
+  usage.AddCode(R"cpp(
+                  label->SetText(iLoc::T("known"));
+                  label->SetText(iLoc::T("MissingTitle"));
+                  label->SetText(iLoc::T("missingBody", {"amount", "5"}));
+                  label->SetText(iLoc::T("place" + std::to_string(place)));
+                  label->SetText(iLoc::T(fmt::format("t{}major{}_name", region, race)));
+                  // iLoc::T("inComment")
+                  label->SetText(Other::T("notOurs"));
+                  label->SetText("shown as it is");
+                )cpp",
+                "game/Screen.cpp");
+  EXPECT_THAT(bake::FindUnknownKeys(english, usage),
+              ElementsAre("Prefabs/Popup.json:2: the key \"unknown.label\" is not in english.txt",
+                          "game/Screen.cpp:3: the key \"missingtitle\" is not in english.txt",
+                          "game/Screen.cpp:4: the key \"missingbody\" is not in english.txt"));
+}

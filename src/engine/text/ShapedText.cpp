@@ -90,6 +90,8 @@ void ShapedText::Shape(const Font& font, std::u32string_view text, const Run& ru
   const float toEms = font.Style(run.face).scale / face.UnitsPerEm();
   for (unsigned i = 0; i < count; ++i) {
     Cell& cell = _cells[infos[i].cluster];
+    // A mark that steers the text has done its work in the shaper; it draws nothing.
+    if (Unicode::IsInvisible(cell.code) && positions[i].x_advance == 0) continue;
     if (cell.glyphCount++ == 0) cell.firstGlyph = std::ssize(_glyphs);
     const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) * toEms;
     _glyphs.push_back({run.face, infos[i].codepoint, offset + Vec2(cell.width, 0)});

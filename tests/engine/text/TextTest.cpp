@@ -10,6 +10,13 @@ namespace {
 
 using namespace testing;
 
+MATCHER_P(StartsWith, prefix, "") {
+  return arg.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), arg.begin());
+}
+MATCHER_P(EndsWith, suffix, "") {
+  return arg.size() >= suffix.size() && std::equal(suffix.rbegin(), suffix.rend(), arg.rbegin());
+}
+
 constexpr float Unbounded = TextFormat::Unbounded;
 
 class TextTest : public WorldTest {
@@ -100,6 +107,21 @@ TEST_F(TextTest, WrappedArabicBeginsAtTheTopRight) {
   const TextFormat format{.box = {300, Unbounded}, .align = TextAlign::Start};
   EXPECT_FLOAT_EQ(Lay("مال", format).Caret(0).x, 300);
   EXPECT_FLOAT_EQ(Lay("Bay", format).Caret(0).x, 0);
+}
+
+// The first strong letter decides a paragraph's direction, unless a right-to-left mark opens it.
+TEST_F(TextTest, AParagraphThatAMarkOpensRunsRightToLeftWhateverFollows) {
+  const TextFormat format{.box = {300, Unbounded}, .align = TextAlign::Start};
+  EXPECT_EQ(LinesOf(Lay("12 Red Fox")), Apart({"12 Red Fox"}));
+  EXPECT_EQ(LinesOf(Lay("\u200F12 Red Fox")), Apart({"Red Fox 12"})) << "the number at the right";
+  const std::vector<unsigned> arabic = Apart({"مال"}).at(0);
+  EXPECT_THAT(LinesOf(Lay("Red Fox مال")).at(0), EndsWith(arabic));
+  EXPECT_THAT(LinesOf(Lay("\u200FRed Fox مال")).at(0), StartsWith(arabic))
+      << "the name at the right";
+  EXPECT_FLOAT_EQ(Lay("Red Fox 12", format).Caret(0).x, 0);
+  EXPECT_FLOAT_EQ(Lay("\u200FRed Fox 12", format).Caret(0).x, 300);
+  EXPECT_FLOAT_EQ(Lay("\u200Fمال\nBay", format).Caret(5).x, 0) << "a paragraph of its own";
+  EXPECT_FLOAT_EQ(Lay("\u200Fمال\n\u200FBay", format).Caret(5).x, 300);
 }
 
 TEST_F(TextTest, ATextShrinksBeforeItSplitsAWordOrIsCutOff) {

@@ -91,4 +91,23 @@ TEST_F(LanguageRules, NumbersAndDatesAreWrittenAsTheLanguageWritesThem) {
   EXPECT_EQ(NumberFormat::PlayerLocale(), "en_US") << "the device's, before there is a language";
 }
 
+// The store's savings: the sign, and the space before it, go where the language puts them.
+TEST_F(LanguageRules, PercentagesAreWrittenAsTheLanguageWritesThem) {
+  const std::vector<std::pair<Language, std::string>> cases{
+      {Language::English, "50%"},
+      {Language::Turkish, "%50"},
+      {Language::French, "50\u00A0%"},
+      {Language::German, "50\u00A0%"},
+      {Language::Arabic, "50\u200E%\u200E"},
+      {Language::Russian, "50\u00A0%"},
+  };
+  StartOn("en_US");
+  for (const auto& [language, expected] : cases) {
+    iLoc::Instance->_SetLanguage(language);
+    EXPECT_EQ(NumberFormat::Format(0.495, "P0"), expected) << iLoc::NameOf(language);
+  }
+  iLoc::Instance->_SetLanguage(Language::German);
+  EXPECT_EQ(NumberFormat::Format(12.3456, "P1"), "1.234,6\u00A0%");
+}
+
 }  // namespace

@@ -65,7 +65,34 @@ TEST_F(Localisation, StartsInTheDevicesLanguage) {
     iLoc::Initialize(config);
     EXPECT_EQ(iLoc::Instance->CurLanguage(), language) << locale;
   }
-  EXPECT_EQ(iLoc::T("hello").ToString(), "مرحبا 12") << "only the label may shape it";
+  EXPECT_EQ(iLoc::T("hello").ToString(), "\u200Fمرحبا 12") << "only the label may shape it";
+}
+
+// Under Arabic the game's own lines read from the right even where a number or a Latin name opens
+// them; a name shown as it is keeps its own direction.
+TEST_F(Localisation, ArabicParagraphsOfTheGameRunRightToLeft) {
+  config->TextArabic = std::make_shared<TextAsset>(TextAsset{
+      "first=12 Red Fox\nlines={nl}Red Fox{nl}{nl}فاز\nnone=\nasked={name} فاز\nhello=Hi"});
+  iLoc::Instance->_SetLanguage(Language::Arabic);
+  constexpr std::string_view Mark = "\u200F";
+  const auto marked = [&](std::string_view text) { return std::string(Mark) + std::string(text); };
+  struct Case {
+    LocalizedString text;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {iLoc::T("first"), marked("12 Red Fox")},
+      {iLoc::T("lines"), "\n" + marked("Red Fox") + "\n\n" + marked("فاز")},
+      {iLoc::T("none"), ""},
+      {iLoc::T("asked", {"name", "Red Fox"}), marked("Red Fox فاز")},
+      {iLoc::T("asked", {"name", iLoc::T("first")}), marked("12 Red Fox فاز")},
+      {LocalizedString::Verbatim("Red Fox"), "Red Fox"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text.ToString(), c.expected);
+  iLoc::Instance->_SetLanguage(Language::English);
+  config->TextEnglish = std::make_shared<TextAsset>(TextAsset{"first=12 Red Fox"});
+  iLoc::Instance->_SetLanguage(Language::English);
+  EXPECT_EQ(iLoc::T("first").ToString(), "12 Red Fox");
 }
 
 TEST_F(Localisation, EveryLanguageIsSavedByNameAndAnUnknownOneIsEnglish) {
@@ -112,6 +139,9 @@ TEST_F(Localisation, TheFontsFollowTheLanguageFromTheStart) {
   for (const auto& font : {fonts.FontPrefab, fonts.RefSmallFontPrefab, fonts.RefLargeFontPrefab}) {
     EXPECT_EQ(font->InUse(), fonts.DynamicFont);
   }
+  iLoc::Instance->_SetLanguage(Language::Japanese);
+  EXPECT_EQ(fonts.FontPrefab->InUse(), fonts.JapaneseDynamicFont);
+  EXPECT_NE(fonts.JapaneseDynamicFont, fonts.DynamicFont);
   iLoc::Instance->_SetLanguage(Language::English);
   EXPECT_EQ(width(), english);
 }

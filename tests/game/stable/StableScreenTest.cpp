@@ -115,6 +115,33 @@ TEST_F(StableScreen, ShowsAGrownHorsesRecordAndAFoalsBreed) {
   EXPECT_TRUE(IsShown("LockPanel"));
 }
 
+// The record's captions, counts and tier are worded by each language, not joined in English order.
+TEST_F(StableScreen, TheRecordIsWordedAndPunctuatedAsTheLanguageDoes) {
+  Horse::Stats& stats = Active().stats();
+  stats.SetStarts(1234);
+  stats.SetFirsts(3);
+  stats.SetSeconds(2);
+  stats.SetThirds(1);
+  struct Case {
+    iLoc::Language language;
+    std::string races, finishes, tier;
+  };
+  const std::vector<Case> cases{
+      {iLoc::Language::French, "Courses\u00A0: 1\u202F234",
+       "Arrivées\u00A0: 3 (1er), 2 (2e), 1 (3e)", "Niveau 1"},
+      {iLoc::Language::Japanese, "レース：1,234", "着順：3（1着）、2（2着）、1（3着）", "ティア1"},
+      {iLoc::Language::Chinese, "场次：1,234", "名次：3（第1名）、2（第2名）、1（第3名）", "第1级"},
+  };
+  for (const Case& c : cases) {
+    iLoc::Instance->_SetLanguage(c.language);
+    Open();
+    const auto& screen = *Screen();
+    EXPECT_EQ(Shown(screen.TotalRacesLabel), c.races);
+    EXPECT_EQ(Shown(screen.FinishesLabel), c.finishes);
+    EXPECT_EQ(Shown(screen.CurTierLabel), c.tier);
+  }
+}
+
 TEST_F(StableScreen, TheLockPanelTakesTheTapsOfALockedStall) {
   Stall(3, LifeStage::FOAL);
   Open(2);  // Its region is still closed.

@@ -135,4 +135,17 @@ std::vector<std::string> FindUnaskedKeys(const LanguageTableFile& english,
   return faults;
 }
 
+std::vector<std::string> FindUnknownKeys(const LanguageTableFile& english,
+                                         const TextKeyUsage& usage) {
+  std::set<std::string> keys;
+  for (const TextLine& line : ReadTextLines(english.text)) keys.insert(line.key);
+  std::vector<std::string> faults;
+  for (const TextKeyUsage::Request& request : usage.Requests()) {
+    if (keys.contains(request.key)) continue;
+    faults.push_back(
+        fmt::format("{}: the key \"{}\" is not in {}", request.where, request.key, english.file));
+  }
+  return faults;
+}
+
 }  // namespace bake

@@ -45,5 +45,9 @@ std::vector<std::string> CheckTranslation(
 // The English keys that nothing asks for.
 std::vector<std::string> FindUnaskedKeys(const LanguageTableFile& english,
                                          const TextKeyUsage& usage);
+// The keys that a label or a lookup in code asks for by name and the English lacks: the player
+// would see them in capitals.
+std::vector<std::string> FindUnknownKeys(const LanguageTableFile& english,
+                                         const TextKeyUsage& usage);
 
 }  // namespace bake

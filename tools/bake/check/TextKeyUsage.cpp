@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "engine/text/Unicode.h"
 
 namespace bake {
@@ -50,6 +52,26 @@ bool Matches(std::string_view key, const std::vector<std::string>& pieces) {
   return true;
 }
 
+std::string Where(std::string_view file, std::string_view text, size_t at) {
+  return fmt::format("{}:{}", file, std::ranges::count(text.substr(0, at), '\n') + 1);
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
+// Whether the literal that opens at `quote` and ends before `next` is all the key of a lookup:
+// `iLoc::T("key")` or `iLoc::T("key", {...})`, but not `iLoc::T("place" + number)`.
+bool IsWholeKey(std::string_view source, size_t quote, size_t next) {
+  constexpr std::string_view Call = "iLoc::T(";
+  size_t before = quote;
+  while (before > 0 && std::isspace(static_cast<unsigned char>(source[before - 1]))) --before;
+  if (!source.substr(0, before).ends_with(Call)) return false;
+  const size_t after = SkipBlanks(source, next);
+  return after < source.size() && (source[after] == ')' || source[after] == ',');
+}
+
 }  // namespace
 
 void TextKeyUsage::AddName(std::string_view name) {
@@ -87,7 +109,21 @@ void TextKeyUsage::AddTable(std::string_view table) {
   AddName(field);
 }
 
-void TextKeyUsage::AddCode(std::string_view source) {
+void TextKeyUsage::AddLabelKeys(std::string_view document, std::string_view file) {
+  constexpr std::string_view Member = "\"key\"";
+  for (size_t i = document.find(Member); i != document.npos; i = document.find(Member, i + 1)) {
+    const size_t colon = SkipBlanks(document, i + Member.size());
+    if (colon >= document.size() || document[colon] != ':') continue;
+    const size_t quote = SkipBlanks(document, colon + 1);
+    if (quote >= document.size() || document[quote] != '"') continue;
+    const std::string value = ReadString(document, quote).first;
+    if (!value.empty() && value.find_first_of("{}") == value.npos) {
+      _requests.push_back({engine::Unicode::ToLower(value), Where(file, document, i)});
+    }
+  }
+}
+
+void TextKeyUsage::AddCode(std::string_view source, std::string_view file) {
   for (size_t i = 0; i < source.size();) {
     const std::string_view rest = source.substr(i);
     if (rest.starts_with("//")) {
@@ -103,6 +139,9 @@ void TextKeyUsage::AddCode(std::string_view source) {
       i = std::min(end + close.size(), source.size());
     } else if (source[i] == '"') {
       auto [value, next] = ReadString(source, i);
+      if (IsWholeKey(source, i, next) && value.find_first_of("{}") == value.npos) {
+        _requests.push_back({engine::Unicode::ToLower(value), Where(file, source, i)});
+      }
       AddName(value);
       i = next;
     } else if (source[i] == '\'') {

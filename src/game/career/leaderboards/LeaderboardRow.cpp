@@ -82,7 +82,7 @@ void LeaderboardRow::SetData(int Rank, const std::string& PlayerName, int TierNu
   PlayerNameLabel->SetText(shownName);
 
   const std::string tier =
-      TierNum < 0 ? "" : iLoc::T("TIER").ToString() + " " + std::to_string(TierNum);
+      TierNum < 0 ? "" : iLoc::T("tierNumber", {"tier", std::to_string(TierNum)}).ToString();
   TierLevelLabel->SetText(tier);
 
   if (Winnings <= 0) {

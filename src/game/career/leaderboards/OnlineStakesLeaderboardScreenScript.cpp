@@ -241,8 +241,7 @@ void OnlineStakesLeaderboardScreenScript::RefreshUI() {
   const Leaderboard& board = *ldrBoard;
 
   const LocalizedString typeName = iLoc::T(TypeKey(board.type)).ToUpper();
-  LocalizedString title =
-      iLoc::T("SEASON") + LocalizedString::Verbatim(" " + std::to_string(board.season));
+  LocalizedString title = iLoc::T("SEASON", {"season", std::to_string(board.season)});
   if (_isCurrentPeriod) {
     PagingHeaderLabel->SetText(typeName + LocalizedString::Verbatim(" - ") + iLoc::T("LIVE"));
     title = title + LocalizedString::Verbatim(" - ") + iLoc::T("Live");

@@ -169,7 +169,7 @@ void OnlineRaceIntroScreenScript::Awake() {
   CheckAllInBetAllowed();
   if (TierLabel) {
     const int tier = RegionDataManager::Instance ? RegionDataManager::Instance->CUR_REGION : 1;
-    TierLabel->SetText(iLoc::T("tier").ToUpper().ToString() + " " + std::to_string(tier));
+    TierLabel->SetText(iLoc::T("tierNumber", {"tier", std::to_string(tier)}).ToUpper());
   }
 }
 

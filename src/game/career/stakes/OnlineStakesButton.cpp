@@ -33,7 +33,7 @@ void OnlineStakesButton::Initialize(int tier) {
   const std::string_view flag =
       CountryColorSelector::FlagSprite(WDCountry::GetCountryFromRegion(tier));
   if (SpriteAtlas::Find(flag)) Flag->SetSprite(flag);
-  TitleLabel->SetText(iLoc::T("tier").ToUpper().ToString() + " " + std::to_string(tier));
+  TitleLabel->SetText(iLoc::T("tierNumber", {"tier", std::to_string(tier)}).ToUpper());
 
   RegionDataManager* regions = RegionDataManager::Instance.get();
   if (regions) _myMission = regions->GetCurTrainingMission(tier);

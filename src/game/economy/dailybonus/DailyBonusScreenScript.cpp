@@ -235,7 +235,7 @@ void DailyBonusScreenScript::HandleOnFinishLineCrossed(Ref<Object> placeLabel, i
 
   DuringRaceContainer->SetActive(false);
   ContinueButton->SetActive(true);
-  PlayAgainCostLabel->SetText(std::to_string(numAttempts * ReplayCostPerRace));
+  PlayAgainCostLabel->SetText(NumberFormat::Format(numAttempts * ReplayCostPerRace, "N0"));
   PlayAgainButton->SetActive(true);
   PostRaceContainer->SetActive(true);
   ShowProgressiveContainer();

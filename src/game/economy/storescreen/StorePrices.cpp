@@ -17,9 +17,9 @@ int64_t RegularPriceCents(int premium, int cash, int costUsdCents) {
 }
 
 std::string SavingAgainstRegular(int64_t regularCents, int costUsdCents) {
-  if (regularCents <= 0) return "0%";
-  const double saving = static_cast<double>(regularCents - costUsdCents) / regularCents * 100;
-  return NumberFormat::Format(saving, "N0") + "%";
+  if (regularCents <= 0) return NumberFormat::Format(0, "P0");
+  const double saving = static_cast<double>(regularCents - costUsdCents) / regularCents;
+  return NumberFormat::Format(saving, "P0");
 }
 
 }  // namespace StorePrices

@@ -11,7 +11,7 @@ namespace StorePrices {
 std::string FallbackPrice(int64_t costUsdCents);
 // What the bundle would cost without its saving, in US cents: its price grown by its discount.
 int64_t RegularPriceCents(int premium, int cash, int costUsdCents);
-// The saving against that regular price, as "33%".
+// The saving against that regular price, as "33%" or as the locale writes it ("33 %", "%33").
 std::string SavingAgainstRegular(int64_t regularCents, int costUsdCents);
 
 }  // namespace StorePrices

@@ -30,7 +30,7 @@ void DailyBonusDayComponent::Initialize(int dayIndex, int weekIndex) {
   LockIcon->SetActive(locked);
   CheckIcon->SetActive(!locked);
   const int day = dayIndex + PrizeWheel::ConsecutivePlayBonusCalculator::DaysInWeek * weekIndex;
-  Label->SetText(iLoc::T("DAY").ToString() + " " + std::to_string(day));
+  Label->SetText(iLoc::T("DAY", {"day", std::to_string(day)}));
 }
 
 void DailyBonusDayComponent::FillStrip(const Ref<DailyBonusDayComponent>& first,

@@ -18,6 +18,7 @@ struct Form {
   bool isGrouped = false;
   bool isCurrency = false;
   bool hidesZero = false;
+  bool isPercent = false;
 };
 
 Form ReadForm(std::string_view format) {
@@ -26,10 +27,13 @@ Form ReadForm(std::string_view format) {
     return {.isGrouped = format.find(',') != format.npos, .hidesZero = !format.ends_with('0')};
   }
   const bool hasCount = format.size() == 2 && format[1] >= '0' && format[1] <= '9';
-  if (format.find_first_of("NFC") != 0 || (format.size() > 1 && !hasCount)) {
+  if (format.find_first_of("NFCP") != 0 || (format.size() > 1 && !hasCount)) {
     throw std::invalid_argument("unknown number format \"" + std::string(format) + '"');
   }
-  return {hasCount ? format[1] - '0' : UsualDecimals, format[0] != 'F', format[0] == 'C'};
+  return {.decimals = hasCount ? format[1] - '0' : UsualDecimals,
+          .isGrouped = format[0] != 'F',
+          .isCurrency = format[0] == 'C',
+          .isPercent = format[0] == 'P'};
 }
 
 // The price list is in US dollars wherever the device is: a price in the locale's own currency
@@ -47,6 +51,10 @@ number::LocalizedNumberFormatter MakeFormatter(const Form& form, const std::stri
                        .roundingMode(UNUM_ROUND_HALFUP)
                        .sign(UNUM_SIGN_NEGATIVE)
                        .grouping(form.isGrouped ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);
+  if (form.isPercent) {
+    // Where the sign goes, and the space before it, are the locale's: "50 %", "%50".
+    return formatter.unit(icu::MeasureUnit::getPercent()).scale(number::Scale::powerOfTen(2));
+  }
   return form.isCurrency ? formatter.unit(PriceListCurrency()) : formatter;
 }
 

@@ -7,6 +7,8 @@
 //   "N2"   "N"              grouped, with so many decimals (two without a number)
 //   "F0"   "F"              the same, not grouped
 //   "C0"   "C"              the same, as an amount of US dollars, the currency of the price list
+//   "P0"   "P"              a share as a percentage, 0.5 being 50 %, with the locale's sign and
+//   space
 //
 // The game's own money is never written as the locale's currency: cash is "$" and a grouped number
 // in every language, and the store writes its real prices itself.

@@ -9,6 +9,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/config/WDRuntime.h"
+#include "game/foundation/core/NumberFormat.h"
 #include "game/foundation/core/OwnedAction.h"
 
 namespace UIUtils {
@@ -66,7 +67,7 @@ float GetDiscountPct(int amtPremium, int amtCash, int costUsd) {
 
 std::string GetDiscountString(int amtPremium, int amtCash, int costUsd) {
   const float percent = GetDiscountPct(amtPremium, amtCash, costUsd);
-  return percent > 0 ? fmt::format("{:.0f}%", std::round(percent)) : "";
+  return percent > 0 ? NumberFormat::Format(percent / 100, "P0") : "";
 }
 
 bool IsValidString(std::string_view s) {

@@ -27,6 +27,7 @@ Color GetSpriteColorFromRGB(float r, float g, float b);
 float GetExpectedCostFromExchange(int amtPremium, int amtCash, int costUsd);
 // A saving of 5 % or less does not count: it is 0, and has no text.
 float GetDiscountPct(int amtPremium, int amtCash, int costUsd);
+// The same as the language writes a percentage ("20%", "20 %", "%20"); empty without a saving.
 std::string GetDiscountString(int amtPremium, int amtCash, int costUsd);
 
 // It holds something besides white space.

@@ -9,10 +9,12 @@ void FontManager::Initialize(std::shared_ptr<const FontManagerConfig> config) {
 }
 
 void FontManager::CheckForLocalizedTextFieldSwap() const {
-  const bool isEnglish =
-      !iLoc::Instance || iLoc::Instance->CurLanguage() == iLoc::Language::English;
+  const auto language = iLoc::Instance ? iLoc::Instance->CurLanguage() : iLoc::Language::English;
+  const bool isEnglish = language == iLoc::Language::English;
+  const auto& dynamic =
+      language == iLoc::Language::Japanese ? config->JapaneseDynamicFont : config->DynamicFont;
   const auto forward = [&](Font& reference, const std::shared_ptr<Font>& english) {
-    reference.SetReplacement(isEnglish ? english : config->DynamicFont);
+    reference.SetReplacement(isEnglish ? english : dynamic);
   };
   forward(*config->FontPrefab, config->BitmapFont);
   forward(*config->RefSmallFontPrefab, config->SmallFontBitmap);

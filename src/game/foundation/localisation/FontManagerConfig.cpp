@@ -6,7 +6,7 @@ std::shared_ptr<FontManagerConfig> FontManagerConfig::Decode(std::string_view by
                                                              const std::string& file) {
   const auto json = engine::JsonView::Parse(bytes, file);
   auto config = std::make_shared<FontManagerConfig>();
-  READ_ASSET_LINKS(DynamicFont, FontPrefab, BitmapFont, RefSmallFontPrefab, SmallFontBitmap,
-                   RefLargeFontPrefab, LargeFontBitmap);
+  READ_ASSET_LINKS(DynamicFont, JapaneseDynamicFont, FontPrefab, BitmapFont, RefSmallFontPrefab,
+                   SmallFontBitmap, RefLargeFontPrefab, LargeFontBitmap);
   return config;
 }

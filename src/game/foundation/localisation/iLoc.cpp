@@ -56,6 +56,24 @@ std::string FillWildcards(std::string_view pattern) {
   return horse ? ReplaceAll(text, UserHorse, horse->name()) : text;
 }
 
+// A line of the game's own that opens with a number or a Latin name still reads from the right, as
+// the rest of the screen does: each paragraph starts with a right-to-left mark. What the game shows
+// verbatim, such as another player's name, keeps the direction of its own first letter.
+std::string StartEachParagraphRightToLeft(std::string_view text) {
+  constexpr std::string_view Mark = "\u200F";
+  std::string marked;
+  for (size_t begin = 0; begin <= text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    const std::string_view line = text.substr(begin, end - begin);
+    if (!line.empty() && !line.starts_with(Mark)) marked += Mark;
+    marked += line;
+    if (end == text.size()) break;
+    marked += '\n';
+    begin = end + 1;
+  }
+  return marked;
+}
+
 }  // namespace
 
 void iLoc::Initialize(std::shared_ptr<const LocalizationConfig> config) {
@@ -75,6 +93,7 @@ LocalizedString iLoc::T(const LocalizationKey& key, const iLocHash& hash) {
   if (text.find_first_of("{}") != std::string::npos) {
     Logger::Error(text + " has an unlocalized parameter!");
   }
+  if (Instance->_curLanguage == Language::Arabic) text = StartEachParagraphRightToLeft(text);
   return LocalizedString::Verbatim(std::move(text));
 }
 

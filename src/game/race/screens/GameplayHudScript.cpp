@@ -332,7 +332,7 @@ void GameplayHudScript::EarnTokens(int numTokens, Ref<Object> spawnFrom) {
       .OnComplete(this, [this, token] {
         Tweens::PunchScale(TokenIcon, {IconPunch}, UIUtils::PunchTime).SetLoops(TokenIconPunches);
         if (const Mission* run = ActiveMission()) {
-          TokenAmount->SetText(std::to_string(run->bonusTokensEarned));
+          TokenAmount->SetText(NumberFormat::Format(run->bonusTokensEarned, "N0"));
         }
         if (token) token->Destroy();
       });

@@ -311,8 +311,8 @@ void RaceFinishFullScript::DisplayWinnings() {
     TokenWinningsContainer->SetActive(true);
     CashWinningsContainer->SetActive(false);
     TokenRaceTitleLabel->SetText(TimedSeasonManager::GetSeasonNameFromRaceIndex(mission->idx));
-    TokensEarnedBonusLabel->SetText(std::to_string(mission->bonusTokensEarned));
-    TokensEarnedRaceLabel->SetText(won ? std::to_string(mission->reward) : "0");
+    TokensEarnedBonusLabel->SetText(NumberFormat::Format(mission->bonusTokensEarned, "N0"));
+    TokensEarnedRaceLabel->SetText(NumberFormat::Format(won ? mission->reward : 0, "N0"));
     const int64_t total =
         (won ? static_cast<int64_t>(mission->reward) : 0) + mission->bonusTokensEarned;
     StartRoutine(DoCountUpAnimation(Helpers::SaturatedInt(static_cast<double>(total)),

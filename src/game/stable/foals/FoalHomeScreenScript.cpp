@@ -154,7 +154,8 @@ void FoalHomeScreenScript::OnTrainingButtonClicked(Ref<Object> btn) {
     SetText(TrainingButtonTimeLabel, iLoc::T("INSTANT"));
     SetShown(StartTrainingButton, false);
     SetShown(SpeedUpButton, true);
-    SetText(SpeedUpButtonCostLabel, std::to_string(foal ? PriceOf(GrowthLeft(*foal)) : 0));
+    SetText(SpeedUpButtonCostLabel,
+            NumberFormat::Format(foal ? PriceOf(GrowthLeft(*foal)) : 0, "N0"));
     SetText(PoppitSubtitle, iLoc::T("foalTrainSpeedupTraining"));
     SetText(PoppitAttributeLabel, iLoc::T("MAXIMUM"));
     return OpenPoppit();
@@ -178,7 +179,8 @@ void FoalHomeScreenScript::OnTrainingButtonClicked(Ref<Object> btn) {
       SetText(TrainingButtonTimeLabel, UITimeFormatter::GetString(shown.TimeUntilCompletion()));
       SetShown(StartTrainingButton, false);
       SetShown(SpeedUpButton, true);
-      SetText(SpeedUpButtonCostLabel, std::to_string(PriceOf(shown.TimeUntilCompletion())));
+      SetText(SpeedUpButtonCostLabel,
+              NumberFormat::Format(PriceOf(shown.TimeUntilCompletion()), "N0"));
       SetText(PoppitSubtitle, iLoc::T("foalTrainInProgress"));
       SetText(PoppitAttributeLabel, ExpectedReward(shown));
       return OpenPoppit();
@@ -188,7 +190,8 @@ void FoalHomeScreenScript::OnTrainingButtonClicked(Ref<Object> btn) {
       SetText(TrainingButtonTimeLabel, UITimeFormatter::GetString(activity.TimeUntilCompletion()));
       SetShown(StartTrainingButton, false);
       SetShown(SpeedUpButton, true);
-      SetText(SpeedUpButtonCostLabel, std::to_string(PriceOf(activity.TimeUntilCompletion())));
+      SetText(SpeedUpButtonCostLabel,
+              NumberFormat::Format(PriceOf(activity.TimeUntilCompletion()), "N0"));
       SetText(PoppitSubtitle, iLoc::T("foalTrainSpeedup"));
       SetText(PoppitAttributeLabel, ExpectedReward(activity));
       return OpenPoppit();

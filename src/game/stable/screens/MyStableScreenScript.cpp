@@ -50,7 +50,7 @@ Wendrel::Logger logger("MyStableScreenScript");
 
 LocalizedString Text(std::string text) { return LocalizedString::Verbatim(std::move(text)); }
 
-LocalizedString TierText(int tier) { return iLoc::T("TIER") + Text(" " + std::to_string(tier)); }
+LocalizedString TierText(int tier) { return iLoc::T("tierNumber", {"tier", std::to_string(tier)}); }
 
 void SetText(const Ref<Label>& label, const LocalizedString& text) { label->SetText(text); }
 
@@ -64,6 +64,12 @@ bool IsUnborn(const std::shared_ptr<Horse>& horse) {
 
 bool IsRegionLocked(int tier) {
   return !RegionDataManager::Instance || RegionDataManager::Instance->GetIsRegionLocked(tier);
+}
+
+// A caption and its value, punctuated as the language does ("Courses : 12").
+LocalizedString StatLine(std::string_view caption, const LocalizedString& value) {
+  return iLoc::T("statValue",
+                 {"stat", iLoc::T(LocalizationKey(caption)).ToString(), "value", value.ToString()});
 }
 
 // A best time, or "not yet" in the form that the caller gives.
@@ -186,21 +192,24 @@ void MyStableScreenScript::UpdateHorseDetails(const std::shared_ptr<Horse>& curH
   if (hasRecord) {
     const Horse::Stats& stats = curHorse->stats();
     SetText(TotalEarningsLabel,
-            iLoc::T("statTotalEarnings") +
-                Text(": $" + NumberFormat::Format(stats.totalEarnings(), "#,0")));
+            StatLine("statTotalEarnings",
+                     Text("$" + NumberFormat::Format(stats.totalEarnings(), "#,0"))));
     SetText(TotalRacesLabel,
-            iLoc::T("statTotalRaces") + Text(": " + std::to_string(stats.starts())));
+            StatLine("statTotalRaces", Text(NumberFormat::Format(stats.starts(), "N0"))));
     SetText(FinishesLabel,
-            iLoc::T("statFinishes") + Text(": " + std::to_string(stats.firsts()) + " (") +
-                iLoc::T("place1") + Text("), " + std::to_string(stats.seconds()) + " (") +
-                iLoc::T("place2") + Text("), " + std::to_string(stats.thirds()) + " (") +
-                iLoc::T("place3") + Text(")"));
-    SetText(HorseValueLabel, iLoc::T("statHorseValue") +
-                                 Text(": $" + NumberFormat::Format(stats.horseValue(), "N0")));
-    SetText(FastestFullLabel, iLoc::T("statFastestFull") + Text(": ") +
-                                  BestTime(stats.fastestFull(), iLoc::T("TBD")));
-    SetText(FastestSprintLabel, iLoc::T("statFastestSprint") + Text(": ") +
-                                    BestTime(stats.fastestSprint(), Text("TBD")));
+            StatLine("statFinishes", iLoc::T("statFinishesCounts",
+                                             {"first", NumberFormat::Format(stats.firsts(), "N0"),
+                                              "place1", iLoc::T("place1").ToString(), "second",
+                                              NumberFormat::Format(stats.seconds(), "N0"), "place2",
+                                              iLoc::T("place2").ToString(), "third",
+                                              NumberFormat::Format(stats.thirds(), "N0"), "place3",
+                                              iLoc::T("place3").ToString()})));
+    SetText(HorseValueLabel,
+            StatLine("statHorseValue", Text("$" + NumberFormat::Format(stats.horseValue(), "N0"))));
+    SetText(FastestFullLabel,
+            StatLine("statFastestFull", BestTime(stats.fastestFull(), iLoc::T("TBD"))));
+    SetText(FastestSprintLabel,
+            StatLine("statFastestSprint", BestTime(stats.fastestSprint(), Text("TBD"))));
   } else {
     for (const Ref<Label>& label : {TotalEarningsLabel, TotalRacesLabel, FinishesLabel,
                                     HorseValueLabel, FastestFullLabel, FastestSprintLabel}) {

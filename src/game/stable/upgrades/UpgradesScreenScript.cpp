@@ -205,7 +205,7 @@ const Upgrade* UpgradesScreenScript::NextUpgrade(const std::string& category) co
 
 void UpgradesScreenScript::ShowTitleAndLevel(const Upgrade& upgrade) {
   title->SetText(iLoc::T(upgrade.name));
-  level->SetText(iLoc::T("Level") + LocalizedString::Verbatim(" " + std::to_string(upgrade.level)));
+  level->SetText(iLoc::T("levelNumber", {"level", std::to_string(upgrade.level)}));
 }
 
 void UpgradesScreenScript::RedrawDetails(const std::string& category) {
@@ -286,7 +286,7 @@ Routine UpgradesScreenScript::Countdown() {
     _countdownSpan = _upgradeFinishTime - Wendrel::Utils::DateTime::Now();
     if (_countdownSpan.TotalSeconds() <= 0) break;
     WaitLength->SetText(UITimeFormatter::GetString(_countdownSpan));
-    SpeedupCost->SetText(std::to_string(PriceOfWait(_countdownSpan)));
+    SpeedupCost->SetText(NumberFormat::Format(PriceOfWait(_countdownSpan), "N0"));
     co_await Seconds(1);
   }
   _shouldShowCountdown = false;
