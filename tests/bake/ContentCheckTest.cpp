@@ -40,6 +40,23 @@ TEST(ContentCheck, NamesEachFaultyFileWithThePlaceInIt) {
   EXPECT_THAT(log.Take(), UnorderedElementsAreArray(errors));
 }
 
+TEST(ContentCheck, KeepsLabelsFromShrinkingBelowWhatCanBeRead) {
+  const TempFolder baked;
+  baked.Write("Styles/Small.json", R"({"styles": {
+    "plain": {"Label": {"minFontSize": 14}},
+    "cramped": {"Label": {"size": [60, 20], "minFontSize": 12.5}},
+    "lane": {"Label": {"minFontSize":10}}, // The lane's own digit, never longer than one.
+    "both": {"Label": {"minFontSize": 13}, "children": {"Tip": {"Label": {"minFontSize": 9}}}}
+  }})");
+
+  LogCapture log;
+  EXPECT_EQ(bake::CheckContent(baked.Path()), 3);
+  EXPECT_THAT(log.Take(),
+              UnorderedElementsAre(StartsWith("Styles/Small.json, line 3: minFontSize 12.5 "),
+                                   StartsWith("Styles/Small.json, line 5: minFontSize 13 "),
+                                   StartsWith("Styles/Small.json, line 5: minFontSize 9 ")));
+}
+
 TEST(ContentCheck, HoldsTextKeysAgainstTheEnglishTable) {
   const TempFolder baked;
   std::filesystem::copy(BakedFolder() / "Fonts", baked / "Fonts");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Arguments.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Translation.h"
 #include "engine/ui/UiInspector.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/WorldLabel.h"
 
 namespace drive::Sight {
 namespace {
@@ -120,6 +122,49 @@ float DrawnFontSize(const Label& label) {
   return glm::length(head - foot) / UiRoot::PixelsPerUnit();
 }
 
+// Where a camera that draws to the screen shows a point, in UI units; nothing when it is behind the
+// camera.
+std::optional<Vec2> SeenAt(const Camera& camera, Vec3 point) {
+  const Vec3 viewport = camera.WorldToViewport(point);
+  if (viewport.z <= camera.nearPlane) return std::nullopt;
+  return Vec2(viewport) * UiRoot::ScreenSize();
+}
+
+// A text in the 3D world, with the cameras that show its face on the screen: what is wrong with it,
+// or nothing. Its letters are held to the size only where they have shrunk to fit, as a plate far
+// down the course is small by its distance alone.
+std::optional<std::string> WorldMisfit(const WorldLabel& label, float smallest) {
+  const Object& object = label.GetObject();
+  const TextLayout layout = label.GetLayout();
+  const bool hasShrunk = layout.FontSize() < label.PaintedSize() * 0.999f;
+  if (!layout.Overflows() && !hasShrunk) return std::nullopt;
+  const Vec2 screen = UiRoot::ScreenSize();
+  float largest = 0;
+  bool isSeen = false;
+  for (const Ref<Camera>& camera : FindComponents<Camera>()) {
+    if (!camera->IsEnabled() || !camera->GetObject().IsActiveInHierarchy() || camera->target ||
+        !camera->layers.Has(object.Layer())) {
+      continue;
+    }
+    // It faces -z and is not seen from behind.
+    const Vec3 eye = camera->GetObject().Position();
+    if (glm::dot(eye - object.Position(), -object.Forward()) <= 0) continue;
+    const float height = layout.FontSize() * label.UnitsPerPixel();
+    const auto foot = SeenAt(*camera, object.ToWorld(Vec3(0)));
+    const auto head = SeenAt(*camera, object.ToWorld(Vec3(0, height, 0)));
+    if (!foot || !head || glm::any(glm::lessThan(*foot, Vec2(0))) ||
+        glm::any(glm::greaterThan(*foot, screen))) {
+      continue;
+    }
+    isSeen = true;
+    largest = std::max(largest, glm::length(*head - *foot));
+  }
+  if (!isSeen || (!layout.Overflows() && largest >= smallest - 0.01f)) return std::nullopt;
+  return fmt::format("\"{}\" {} {} at {:.1f} units in the world", object.Name(),
+                     OneLineText(label.Text()), layout.Overflows() ? "overflows" : "is too small",
+                     largest);
+}
+
 }  // namespace
 
 std::string ScreenName() {
@@ -180,6 +225,16 @@ std::vector<std::string> Misfits(float smallest) {
                                   label->GetObject().Name(), OneLineText(label->ShownText()),
                                   overflows ? "overflows" : "is too small", size,
                                   rect[2].get<int>(), rect[3].get<int>()));
+  }
+  for (const Ref<WorldLabel>& label : FindComponents<WorldLabel>()) {
+    const Object& object = label->GetObject();
+    // A label under another is its shadow.
+    const Ref<Object> parent = object.Parent();
+    if (!label->IsEnabled() || !object.IsActiveInHierarchy() || label->Text().empty() ||
+        (parent && parent->Get<WorldLabel>())) {
+      continue;
+    }
+    if (auto misfit = WorldMisfit(*label, smallest)) misfits.push_back(std::move(*misfit));
   }
   return misfits;
 }

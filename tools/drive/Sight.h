@@ -29,7 +29,8 @@ std::vector<engine::Vec2> ReachablePoints();
 // No label on the screen, nor anything that holds one, is on the move.
 bool IsAtRest();
 // What is wrong with the visible labels: each that overflows or is drawn smaller than `smallest`
-// UI units, with its name, text and size. Empty when all fit.
+// UI units, with its name, text and size; and the same of the texts in the 3D world that a camera
+// shows, those among them that have shrunk to fit. Empty when all fit.
 std::vector<std::string> Misfits(float smallest);
 // The screen and the popups over it, for a message.
 std::string Whereabouts();

@@ -70,10 +70,15 @@ TextFormat WorldLabel::Format() const {
           .letterSpacing = _letterSpacing};
 }
 
+TextLayout WorldLabel::GetLayout() const {
+  if (!_font) return {};
+  return {*_font->InUse(), _upperCase ? Translation::ToUpper(Text()) : Text(), Format()};
+}
+
 void WorldLabel::Paint() {
   const TextFormat format = Format();
   const auto font = _font->InUse();
-  const TextLayout layout(*font, _upperCase ? Translation::ToUpper(Text()) : Text(), format);
+  const TextLayout layout = GetLayout();
   TextPicture picture = TextPicture::Paint(*font, layout);
 
   Geometry geometry;

@@ -26,6 +26,13 @@ class WorldLabel : public Renderer {
 
   void Collect(DrawList& list) override;
 
+  // The text laid out as it is painted, in pixels of the picture, with a pixel as many of the
+  // object's units as `UnitsPerPixel`: what a player sees of it, for tests and the driver.
+  TextLayout GetLayout() const;
+  float UnitsPerPixel() const { return _fontSize / _resolution; }
+  // The size of its letters before they shrink, in pixels of the picture.
+  float PaintedSize() const { return _resolution; }
+
   Color color = Colors::White;
 
  private:

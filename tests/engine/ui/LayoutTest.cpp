@@ -121,6 +121,28 @@ TEST_F(UiLayout, AKeyFollowsTheLanguageUntilATextIsSet) {
   EXPECT_EQ(label->ShownText(), "12");
 }
 
+TEST_F(UiLayout, AnArrowThatLeadsOnFollowsTheReadingAndTurnsBackWithIt) {
+  Speak("en", "go");
+  Show(R"("Button": {"Widget": {"size": [200, 80]}, "children": {
+            "Text": {"Widget": {"size": [100, 40]}, "Anchor": {"margin": [10, 0, 70, 0], "mirrors": "place"}},
+            "Arrow": {"Widget": {"size": [20, 20]}, "Anchor": {"to": "right", "offset": [-30, 0], "mirrors": "placeAndFace"}},
+            "Badge": {"Widget": {"size": [20, 20]}, "Anchor": {"to": "right", "offset": [-30, 0]}},
+            "Note": {"Widget": {"size": [60, 20], "pivot": "left"}, "Anchor": {"to": "left", "offset": [20, 0], "mirrors": "place"}}}})");
+  RunFrames(1);
+  for (const std::string language : {"ar", "en"}) {
+    const bool isMirrored = language == "ar";
+    Speak(language, "go");
+    RunFrames(1);
+    EXPECT_EQ(At("Text")->LocalPosition().x, isMirrored ? 30 : -30) << language;
+    EXPECT_EQ(At("Arrow")->LocalPosition().x, isMirrored ? -70 : 70) << language;
+    EXPECT_EQ(At("Arrow")->LocalScale().x, isMirrored ? -1 : 1) << language;
+    EXPECT_EQ(At("Badge")->LocalPosition().x, 70) << language;
+    EXPECT_EQ(At("Text")->LocalScale().x, 1) << language;
+    EXPECT_THAT(Edges("Note"), ElementsAre(isMirrored ? 20 : -80, -10, isMirrored ? 80 : -20, 10))
+        << language;
+  }
+}
+
 TEST_F(UiLayout, TheBakesCheckNamesWhatIsMissing) {
   const std::vector<std::pair<std::string, std::string>> faults{
       {R"({"Sprite": {"sprite": "noSprite"}})", "noSprite"},

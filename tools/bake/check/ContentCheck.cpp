@@ -1,5 +1,7 @@
 #include "bake/check/ContentCheck.h"
 
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "bake/check/LanguageCheck.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr std::string_view LanguagesConfig = "Data/localizationconfig.json";
 constexpr std::string_view LanguagesFolder = "Data/languages/";
 constexpr std::string_view EnglishMember = "TextEnglish";
+constexpr std::string_view JapaneseMember = "TextJapanese";
 
 // Nothing where the content has no such asset, or a faulty one.
 template <class Config>
@@ -39,11 +42,17 @@ TextKeyUsage FindUsage(const std::filesystem::path& baked, const std::filesystem
   TextKeyUsage usage;
   for (const std::string& file : ListFiles(baked)) {
     if (file.starts_with(LanguagesFolder)) continue;
-    if (file.ends_with(".json")) usage.AddJson(ReadFile(baked / file));
+    if (file.ends_with(".json")) {
+      const std::string document = ReadFile(baked / file);
+      usage.AddJson(document);
+      if (file.starts_with("Prefabs/") || file.starts_with("Scenes/")) {
+        usage.AddLabelKeys(document, file);
+      }
+    }
     if (file.ends_with(".txt")) usage.AddTable(ReadFile(baked / file));
   }
   for (const std::string& file : ListFiles(code)) {
-    if (file.ends_with(".cpp") || file.ends_with(".h")) usage.AddCode(ReadFile(code / file));
+    if (file.ends_with(".cpp") || file.ends_with(".h")) usage.AddCode(ReadFile(code / file), file);
   }
   for (const std::string_view family : TextKeyFamilies::All) usage.AddName(family);
   return usage;
@@ -80,10 +89,12 @@ int CheckLanguages(const std::filesystem::path& baked, const std::filesystem::pa
   for (const auto& [member, path] : config.Members()) {
     const LanguageTableFile table = read(path);
     if (!checked.insert(table.file).second) continue;
-    std::ranges::move(CheckTranslation(english, table, DrawnBy({fonts->DynamicFont}), isShown),
+    const auto& font = member == JapaneseMember ? fonts->JapaneseDynamicFont : fonts->DynamicFont;
+    std::ranges::move(CheckTranslation(english, table, DrawnBy({font}), isShown),
                       std::back_inserter(faults));
   }
   std::ranges::move(unasked, std::back_inserter(faults));
+  if (hasCode) std::ranges::move(FindUnknownKeys(english, usage), std::back_inserter(faults));
   for (const std::string& fault : faults) Log::Error(fault);
 
   if (!hasCode) {
@@ -108,6 +119,32 @@ int CheckDataAssets() {
   return faults;
 }
 
+// A label that may shrink its letters below what the tour holds every shown label to. A comment at
+// the end of its line that says why lets it be, as for digits that never change.
+int CheckSmallestLetters(const std::string& file) {
+  constexpr float SmallestFontSize = 14;
+  constexpr std::string_view Setting = "\"minFontSize\"";
+  int faults = 0;
+  std::istringstream lines(Assets::ReadFile(file));
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    for (size_t at = line.find(Setting); at != std::string::npos; at = line.find(Setting, at + 1)) {
+      const size_t value = std::min(line.find_first_not_of(" :", at + Setting.size()), line.size());
+      const std::string amount =
+          line.substr(value, line.find_first_not_of("0123456789.", value) - value);
+      const bool hasReason = line.find("//", at) != std::string::npos;
+      if (hasReason || amount.empty() || std::stof(amount) >= SmallestFontSize) continue;
+      Log::Error(
+          fmt::format("{}, line {}: minFontSize {} is below {}; make room for the text, or "
+                      "say why at the end of the line",
+                      file, number, amount, SmallestFontSize));
+      ++faults;
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 int CheckContent(const std::filesystem::path& baked, const std::filesystem::path& code) {
@@ -120,6 +157,11 @@ int CheckContent(const std::filesystem::path& baked, const std::filesystem::path
   } catch (const std::exception& error) {
     Log::Error(error.what());
     ++faulty;
+  }
+  for (const std::string_view folder : {"Prefabs", "Styles"}) {
+    for (const std::string& file : Assets::ListFiles(folder)) {
+      if (file.ends_with(".json")) faulty += CheckSmallestLetters(file);
+    }
   }
   for (const std::string_view folder : {"Prefabs", "Scenes"}) {
     for (const std::string& file : Assets::ListFiles(folder)) {
