@@ -160,6 +160,13 @@ void ScreenManager::CreateLeaderboardResultsRewardPopup(
                             std::move(onCloseCallback));
   if (const auto rows = popup->GetObject().GetInChildren<LeaderboardResultRows>(true)) {
     rows->SetData(awardList);
+    // The rows hang under the popup: the two are raised together so that they sit in the middle.
+    constexpr float RowsLift = 64;
+    for (const char* part : {"PopupContainer", "Doober"}) {
+      if (const Ref<Object> object = popup->GetObject().Find(part)) {
+        object->SetLocalY(object->LocalPosition().y + RowsLift);
+      }
+    }
   }
   AnnounceOpening();
 }
