@@ -146,6 +146,14 @@ TEST_F(Localisation, TheFontsFollowTheLanguageFromTheStart) {
   EXPECT_EQ(width(), english);
 }
 
+TEST_F(Localisation, WithoutItsFontSettingTheLabelsKeepTheirOwnFonts) {
+  const auto label = MakeLabel(R"("text": "Photograph")");
+  const float english = label->GetLayout().Size().x;
+  FontManager::Initialize(nullptr);
+  iLoc::Instance->_SetLanguage(Language::French);
+  EXPECT_EQ(label->GetLayout().Size().x, english);
+}
+
 using PlayersTexts = GameTest;
 
 TEST_F(PlayersTexts, TheChosenLanguageOutlastsARestart) {

@@ -9,6 +9,8 @@ void FontManager::Initialize(std::shared_ptr<const FontManagerConfig> config) {
 }
 
 void FontManager::CheckForLocalizedTextFieldSwap() const {
+  // A font setting that could not be read (its error is logged) leaves every label on its own font.
+  if (!config) return;
   const auto language = iLoc::Instance ? iLoc::Instance->CurLanguage() : iLoc::Language::English;
   const bool isEnglish = language == iLoc::Language::English;
   const auto& dynamic =
