@@ -72,7 +72,9 @@ void CareerMapScreen::HandleOnScreenTransitionIn(std::string_view /*screenName*/
   ScreenManager::OnScreenTransitionIn.Unsubscribe(this,
                                                   &CareerMapScreen::HandleOnScreenTransitionIn);
   _isSubscribedToTransitionIn = false;
-  _allowInput = true;
+  // The screen leaving for a race it has paid for takes no more taps: the loading screen coming
+  // in would otherwise let a tap on the barn replace the race.
+  _allowInput = !_isLaunching;
   if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
 }
 

@@ -113,7 +113,9 @@ void LiveEventScreenScript::Awake() {
 void LiveEventScreenScript::HandleOnScreenTransitionIn(std::string_view /*screenName*/) {
   ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
   _isSubscribedToTransitionIn = false;
-  _allowInput = true;
+  // The screen leaving for a race it has paid for takes no more taps: the loading screen coming
+  // in would otherwise let a tap on the barn replace the race.
+  _allowInput = !_isLaunching;
   if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
 }
 
