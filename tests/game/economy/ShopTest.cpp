@@ -16,6 +16,7 @@
 #include "game/economy/storescreen/IAPScreenScript.h"
 #include "game/economy/storescreen/StorePrices.h"
 #include "game/foundation/core/UIUtils.h"
+#include "game/foundation/localisation/iLoc.h"
 #include "game/race/flow/InGameFlowManager.h"
 #include "game/race/horses/HorseController.h"
 #include "tests/game/Tap.h"
@@ -143,6 +144,19 @@ TEST_F(ShopTest, AButtonShowsWhatItsItemHoldsWithOneBadge) {
   EXPECT_EQ(single->SingleIcon->SpriteName(), "Gold01");
   const std::string discount = UIUtils::GetDiscountString(20, 0, 99);
   EXPECT_EQ(single->DiscountLabel->GetObject().IsActive(), !discount.empty());
+}
+
+TEST_F(ShopTest, AnOpenStoreShowsANewLanguageAtOnce) {
+  const Ref<IAPScreenScript> store = OpenStore(WDStoreItemTag::premium);
+  ASSERT_TRUE(store);
+  iLoc::Instance->_SetLanguage(iLoc::Language::French);
+  EXPECT_EQ(store->ScreenTitle->Text(), "Acheter des fers");
+  const auto popular = store->Buttons().at(1)->Get<IAPButtonComponent>();
+  EXPECT_EQ(popular->HighlightLabel->Text(), iLoc::T("MOST POPULAR").ToString());
+  EXPECT_NE(popular->HighlightLabel->Text(), "Most popular");
+  EXPECT_EQ(store->Buttons().size(), 4u);
+  iLoc::Instance->_SetLanguage(iLoc::Language::English);
+  RunFrames(1);  // the buttons made again ask the device for their prices
 }
 
 TEST_F(ShopTest, TheSwitchGoesToTheOtherCurrencyAndFromASpecialPageToHorseshoes) {

@@ -48,16 +48,22 @@ void IAPScreenScript::Awake() {
     HUDScript::Instance->SetAddButtonVisibility(false);
   }
   Managers::PurchaseManager::OnPurchaseSuccess.Subscribe(this, &IAPScreenScript::OnPurchaseSuccess);
+  // A store left open under the options shows the language chosen there at once.
+  iLoc::OnLanguageChanged.Subscribe(this, [this](iLoc::Language) {
+    if (_isInitialized) Initialize(_iapCategory);
+  });
   if (BarnHelpers::Instance) BarnHelpers::Instance->Disable3dCameras();
 }
 
 void IAPScreenScript::OnDestroy() {
   Managers::PurchaseManager::OnPurchaseSuccess.Unsubscribe(this);
+  iLoc::OnLanguageChanged.Unsubscribe(this);
   if (BarnHelpers::Instance) BarnHelpers::Instance->EnableLastCamera();
 }
 
 void IAPScreenScript::Initialize(WDStoreItemTag iapCategory) {
   _iapCategory = iapCategory;
+  _isInitialized = true;
   _xPos = 0;
   RefreshButtons();
   UpdateScreenLabels();

@@ -64,6 +64,7 @@ class IAPScreenScript : public WDPopupBase, public PopupSetups::IapScreen {
   std::vector<Ref<Object>> _iapButtons;
   WDStoreItemTag _iapCategory = WDStoreItemTag::cash;
   float _xPos = 0;
+  bool _isInitialized = false;
   int _numButtonsOnScreen = 0;
   bool _isHiding = false;
   RoutineHandle _centring;
