@@ -13,13 +13,6 @@ Logger logger("Service.Awards");
 
 constexpr int NumRetries = 0;
 
-FailureCallback LoggedFailure(std::string_view action, Service::ErrorCallback errorCb) {
-  return [action = std::string(action), errorCb](const std::string& errorType, const std::string&) {
-    logger.Error("Could not " + action + ": " + errorType);
-    if (errorCb) errorCb();
-  };
-}
-
 }  // namespace
 
 int64_t Award::AmountOf(std::string_view currency) const {
@@ -80,14 +73,14 @@ void Service::GetPendingAwards(Owner owner, const GetPendingAwardsRequest& reque
                                ErrorCallback errorCb) {
   WebService::Call<GetPendingAwardsRequest, GetPendingAwardsResponse>(
       std::move(owner), serviceName, Actions::GetPendingAwards, request, std::move(cb),
-      LoggedFailure(Actions::GetPendingAwards, std::move(errorCb)), NumRetries);
+      LoggedFailure(logger, Actions::GetPendingAwards, std::move(errorCb)), NumRetries);
 }
 
 void Service::ClaimAwards(Owner owner, const ClaimAwardsRequest& request,
                           std::function<void(ClaimAwardsResponse)> cb, ErrorCallback errorCb) {
   WebService::Call<ClaimAwardsRequest, ClaimAwardsResponse>(
       std::move(owner), serviceName, Actions::ClaimAwards, request, std::move(cb),
-      LoggedFailure(Actions::ClaimAwards, std::move(errorCb)), NumRetries);
+      LoggedFailure(logger, Actions::ClaimAwards, std::move(errorCb)), NumRetries);
 }
 
 }  // namespace Wendrel::WebServices::Awards

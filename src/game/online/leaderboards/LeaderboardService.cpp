@@ -13,13 +13,6 @@ Logger logger("Service.Leaderboard");
 
 constexpr int NumRetries = 0;
 
-FailureCallback LoggedFailure(std::string_view action, Service::ErrorCallback errorCb) {
-  return [action = std::string(action), errorCb](const std::string& errorType, const std::string&) {
-    logger.Error("Could not " + action + ": " + errorType);
-    if (errorCb) errorCb();
-  };
-}
-
 }  // namespace
 
 Json GetLeaderboardsRequest::ToJson() const {
@@ -139,14 +132,15 @@ void Service::GetLeaderboards(Owner owner, const std::string& userId, int64_t sh
                               ErrorCallback errorCb) {
   WebService::Call<GetLeaderboardsRequest, GetLeaderboardsResponse>(
       std::move(owner), serviceName, Actions::GetLeaderboards, {userId, shard, country},
-      std::move(cb), LoggedFailure(Actions::GetLeaderboards, std::move(errorCb)), NumRetries);
+      std::move(cb), LoggedFailure(logger, Actions::GetLeaderboards, std::move(errorCb)),
+      NumRetries);
 }
 
 void Service::PostScores(Owner owner, const std::vector<ScoreUpdate>& scores,
                          std::function<void(PostScoresResponse)> cb, ErrorCallback errorCb) {
   WebService::Call<PostScoresRequest, PostScoresResponse>(
       std::move(owner), serviceName, Actions::PostScores, {scores}, std::move(cb),
-      LoggedFailure(Actions::PostScores, std::move(errorCb)), NumRetries);
+      LoggedFailure(logger, Actions::PostScores, std::move(errorCb)), NumRetries);
 }
 
 }  // namespace Wendrel::WebServices::Leaderboard

@@ -18,6 +18,15 @@ std::string TextOrEmpty(const JsonView& json, std::string_view key) {
 
 }  // namespace
 
+FailureCallback LoggedFailure(Logger& serviceLogger, std::string_view action,
+                              std::function<void()> then) {
+  return [&serviceLogger, action = std::string(action), then = std::move(then)](
+             const std::string& errorType, const std::string&) {
+    serviceLogger.Error("Could not " + action + ": " + errorType);
+    if (then) then();
+  };
+}
+
 Json Request::ToJson() const {
   Json json = Json::object();
   json["action"] = action;

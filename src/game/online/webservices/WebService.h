@@ -12,6 +12,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonView.h"
 #include "game/Engine.h"
+#include "game/foundation/core/Logger.h"
 
 namespace Wendrel::WebServices {
 
@@ -45,6 +46,11 @@ struct Response {
 
 using FailureCallback =
     std::function<void(const std::string& errorType, const std::string& errorMessage)>;
+
+// Logs "Could not ACTION: TYPE" to the service's logger, which must outlive the request, and then
+// calls `then` if there is one.
+FailureCallback LoggedFailure(Logger& serviceLogger, std::string_view action,
+                              std::function<void()> then);
 
 class WebService {
  public:
