@@ -15,6 +15,8 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 find_library(TinyGltf tinygltf REQUIRED)
+# The large fonts are stored packed.
+pkg_check_modules(BrotliDecoder REQUIRED IMPORTED_TARGET libbrotlidec)
 
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET openssl)
@@ -25,4 +27,5 @@ pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+pkg_check_modules(BrotliEncoder REQUIRED IMPORTED_TARGET libbrotlienc)
 find_library(MeshOptimizer meshoptimizer REQUIRED)

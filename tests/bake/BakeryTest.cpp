@@ -49,3 +49,15 @@ TEST_F(BakeryTest, AFailedJobIsNamedAndFailsAgainNextTime) {
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("content/Prefabs/Bad.json")));
   EXPECT_EQ(Bake().failed, 1);
 }
+
+TEST_F(BakeryTest, ACodeChangeBakesAgainWhatThatCodeMakes) {
+  project.Write("tools/bake/herd/Herd.cpp", "#include \"bake/feed/Feed.h\"\n");
+  project.Write("content/notes.txt", "hay");
+  EXPECT_EQ(Bake().baked, 2);
+  // Code that the job's own includes, and the core, which every job writes through.
+  project.Write("tools/bake/feed/Feed.cpp", "x");
+  EXPECT_EQ(Bake().baked, 1);
+  project.Write("tools/bake/core/Job.cpp", "x");
+  EXPECT_EQ(Bake().baked, 2);
+  EXPECT_EQ(Bake().baked, 0);
+}

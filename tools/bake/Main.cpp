@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
   try {
     // The slowest recipes come first, so that no core waits for them at the end.
     bake::Bakery bakery(project, output);
+    bake::AddFontJobs(bakery);
     bake::AddHorseJobs(bakery);
     bake::AddSceneryJobs(bakery);
     bake::AddCoatJobs(bakery);
     bake::AddSoundJobs(bakery);
     bake::AddSkyJobs(bakery);
     bake::AddSpriteJobs(bakery);
-    bake::AddFontJobs(bakery);
     bake::AddConfigJobs(bakery);
     bake::AddCopyJobs(bakery);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+
+#include <brotli/decode.h>
 
 #include "engine/base/ContentError.h"
 
@@ -23,6 +26,32 @@ std::string ReadFile(const fs::path& file) {
   auto bytes = TryReadFile(file);
   if (!bytes) throw ContentError(file.string(), "the file is missing or cannot be read");
   return std::move(*bytes);
+}
+
+std::string Unpacked(std::string_view packed, std::string_view file) {
+  const std::unique_ptr<BrotliDecoderState, void (*)(BrotliDecoderState*)> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), BrotliDecoderDestroyInstance);
+  if (!decoder) throw std::bad_alloc();
+  std::string bytes;
+  size_t available = packed.size();
+  const auto* next = reinterpret_cast<const uint8_t*>(packed.data());
+  BrotliDecoderResult result = BROTLI_DECODER_RESULT_ERROR;
+  const auto takeOutput = [&] {
+    size_t size = 0;
+    const uint8_t* output = BrotliDecoderTakeOutput(decoder.get(), &size);
+    if (size > 0) bytes.append(reinterpret_cast<const char*>(output), size);
+  };
+  do {
+    size_t noRoom = 0;  // The decoder keeps what it unpacks until it is taken.
+    result =
+        BrotliDecoderDecompressStream(decoder.get(), &available, &next, &noRoom, nullptr, nullptr);
+    takeOutput();
+  } while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT);
+  while (BrotliDecoderHasMoreOutput(decoder.get())) takeOutput();
+  if (result != BROTLI_DECODER_RESULT_SUCCESS || available != 0) {
+    throw ContentError(file, "the packed file is damaged or cut short");
+  }
+  return bytes;
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include "engine/base/ContentError.h"
+#include "engine/base/Files.h"
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
@@ -41,7 +42,8 @@ std::shared_ptr<FontFace> FontFace::Decode(std::string_view bytes, const std::st
   return std::make_shared<FontFace>(bytes, file);
 }
 
-FontFace::FontFace(std::string_view bytes, const std::string& file) : _bytes(bytes) {
+FontFace::FontFace(std::string_view bytes, const std::string& file)
+    : _bytes(file.ends_with(".br") ? Unpacked(bytes, file) : std::string(bytes)) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw ContentError(file, "FreeType does not start");
   _library.reset(library, FT_Done_FreeType);

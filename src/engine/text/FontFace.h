@@ -27,7 +27,8 @@ struct GlyphImage {
 
 class FontFace {
  public:
-  static constexpr std::array Extensions{".ttf", ".ttc"};
+  // Also packed, as the bake stores them: "Fonts/wqy-microhei.ttc.br".
+  static constexpr std::array Extensions{".ttf", ".ttc", ".ttf.br", ".ttc.br"};
   static std::shared_ptr<FontFace> Decode(std::string_view bytes, const std::string& file);
 
   FontFace(std::string_view bytes, const std::string& file);

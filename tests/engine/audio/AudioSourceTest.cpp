@@ -69,11 +69,28 @@ TEST_P(AudioSourceTest, StopsWithItsObjectOrClipAndMayStartOnWaking) {
 
 using AudioClipTest = WorldTest;
 
+// A second of silence, since the baked sounds are all Ogg.
+std::string SilentWav() {
+  constexpr uint32_t Rate = 8000;
+  const auto littleEndian = [](uint32_t value, int bytes) {
+    std::string result;
+    for (int i = 0; i < bytes; ++i) result += static_cast<char>(value >> (8 * i));
+    return result;
+  };
+  const std::string samples(2 * Rate, '\0');
+  return "RIFF" + littleEndian(36 + samples.size(), 4) + "WAVEfmt " + littleEndian(16, 4) +
+         littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(Rate, 4) +
+         littleEndian(2 * Rate, 4) + littleEndian(2, 2) + littleEndian(16, 2) + "data" +
+         littleEndian(samples.size(), 4) + samples;
+}
+
 TEST_F(AudioClipTest, ADamagedFileIsOneErrorThatNamesIt) {
+  content.Write("Whole.wav", SilentWav());
+  EXPECT_FLOAT_EQ(Assets::Get<AudioClip>("Whole.wav")->Seconds(), 1);
   const std::map<std::string, std::string> files{
       {"Empty.wav", ""},
       {"Words.wav", "not a sound at all"},
-      {"Cut.wav", Assets::ReadFile("Audio/Button.wav").substr(0, 500)},
+      {"Cut.wav", SilentWav().substr(0, 500)},
       {"Cut.ogg", Assets::ReadFile("Audio/Bugle.ogg").substr(0, 500)}};
   for (const auto& [file, bytes] : files) {
     content.Write(file, bytes);

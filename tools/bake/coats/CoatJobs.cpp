@@ -1,7 +1,5 @@
 #include "bake/coats/CoatJobs.h"
 
-#include <stb_image_write.h>
-
 #include "bake/coats/Coat.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/ImageTools.h"
@@ -19,6 +17,9 @@ const std::filesystem::path Folder = "art/coats";
 const std::vector<std::string> Code{"coats", "core", "sprites", "svg"};
 // One size for all, because a hybrid's coat is two of them blended pixel by pixel.
 constexpr Int2 CoatSize{768, 640};
+// The grain of the hair would make a PNG five times as large. Above this, the coat on the horse
+// looks no different and takes half as much again.
+constexpr int CoatQuality = 85;
 
 Image Draw(const SvgVariant& picture, float density = 1) {
   Image image = RenderSvg(picture.svg, picture.file, density);
@@ -38,18 +39,6 @@ Workshop OpenWorkshop(Job& job) {
   return workshop;
 }
 
-// The grain of the hair would make a PNG five times as large.
-std::string EncodeJpeg(const Image& image) {
-  constexpr int Quality = 92;
-  std::string jpeg;
-  const auto append = [](void* target, void* bytes, int size) {
-    static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
-  };
-  stbi_write_jpg_to_func(append, &jpeg, image.Width(), image.Height(), Pixel::length(),
-                         image.Pixels().data(), Quality);
-  return jpeg;
-}
-
 void BakeCoats(Job& job, const std::string& file) {
   const Workshop workshop = OpenWorkshop(job);
   const JsonView family = job.ReadJson(Folder / "coats" / file);
@@ -57,7 +46,7 @@ void BakeCoats(Job& job, const std::string& file) {
   const Region& body = workshop.anatomy.RegionNamed("body", family);
   for (const auto& [name, description] : family["coats"].Members()) {
     const Image image = Coat(description, workshop).Paint(workshop.anatomy.View(), CoatSize, body);
-    job.Write(family.Get<std::string>("folder") + name + ".jpg", EncodeJpeg(image));
+    job.Write(family.Get<std::string>("folder") + name + ".jpg", EncodeJpeg(image, CoatQuality));
   }
 }
 

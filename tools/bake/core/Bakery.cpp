@@ -72,7 +72,8 @@ Bakery::Bakery(fs::path project, fs::path output)
 }
 
 void Bakery::Add(std::string name, std::vector<std::string> code, std::function<void(Job&)> work) {
-  std::string fingerprint;
+  // Every job reads and writes through the core.
+  std::string fingerprint = CodeFingerprint("core");
   for (const std::string& folder : code) fingerprint += CodeFingerprint(folder);
   _orders.push_back({std::move(name), std::move(fingerprint), std::move(work)});
 }
@@ -126,9 +127,26 @@ Bakery::Report Bakery::Run(std::string_view prefix) {
 const std::string& Bakery::CodeFingerprint(const std::string& folder) {
   auto [entry, isNew] = _codeFingerprints.try_emplace(folder);
   if (isNew) {
-    const fs::path path = _project / "tools/bake" / folder;
+    // The folder's code and all the bake's code that it includes, at any depth.
+    constexpr std::string_view Include = "#include \"bake/";
+    const fs::path code = _project / "tools/bake";
+    std::set<std::string> used{folder};
+    std::vector<std::string> pending{folder};
     std::string all;
-    for (const std::string& file : engine::ListFiles(path)) all += Job::Fingerprint(path / file);
+    while (!pending.empty()) {
+      const fs::path path = code / pending.back();
+      pending.pop_back();
+      for (const std::string& file : engine::ListFiles(path)) {
+        const std::string bytes = engine::TryReadFile(path / file).value_or("");
+        all += fmt::format("{:x}", std::hash<std::string>{}(bytes));
+        for (size_t at = bytes.find(Include); at != std::string::npos;
+             at = bytes.find(Include, at + 1)) {
+          const size_t start = at + Include.size();
+          std::string other = bytes.substr(start, bytes.find('/', start) - start);
+          if (used.insert(other).second) pending.push_back(std::move(other));
+        }
+      }
+    }
     entry->second = fmt::format("{:x}", std::hash<std::string>{}(all));
   }
   return entry->second;

@@ -24,7 +24,8 @@ class Bakery {
   Bakery(std::filesystem::path project, std::filesystem::path output);
 
   // `name` is unique, as in "sounds/bugle". `code` lists the folders of tools/bake that decide the
-  // job's result; a change in one of them runs it again. `work` reports failure by throwing.
+  // job's result besides core/; a change in one of them, or in one whose code they include, runs it
+  // again. `work` reports failure by throwing.
   void Add(std::string name, std::vector<std::string> code, std::function<void(Job&)> work);
 
   // content/, for a recipe that makes one job of each file or entry that it finds there.

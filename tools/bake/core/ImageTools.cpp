@@ -1,6 +1,9 @@
 #include "bake/core/ImageTools.h"
 
+#include <stdexcept>
 #include <vector>
+
+#include <stb_image_write.h>
 
 namespace bake {
 
@@ -54,6 +57,18 @@ Image Padded(const Image& image, int padding) {
     }
   }
   return padded;
+}
+
+std::string EncodeJpeg(const Image& image, int quality) {
+  std::string jpeg;
+  const auto append = [](void* target, void* bytes, int size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+  };
+  if (!stbi_write_jpg_to_func(append, &jpeg, image.Width(), image.Height(), Pixel::length(),
+                              image.Pixels().data(), quality)) {
+    throw std::runtime_error("the picture cannot be encoded");
+  }
+  return jpeg;
 }
 
 }  // namespace bake

@@ -1,6 +1,8 @@
 // What pictures need on their way to becoming textures.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Image.h"
 
 namespace bake {
@@ -14,5 +16,10 @@ engine::Image Shrunk(const engine::Image& image, int factor);
 
 // With its outermost pixels repeated `padding` times on every side.
 engine::Image Padded(const engine::Image& image, int padding);
+
+// The picture as a JPEG file, for one whose grain would make a PNG several times as large. Its
+// alpha is dropped. Above a quality of 90 the colours keep every pixel; at 90 or below they are
+// halved.
+std::string EncodeJpeg(const engine::Image& image, int quality);
 
 }  // namespace bake

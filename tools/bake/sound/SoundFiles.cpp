@@ -1,23 +1,11 @@
 #include "bake/sound/SoundFiles.h"
 
-#include <climits>
-#include <limits>
 #include <stdexcept>
 
 #include <vorbis/vorbisenc.h>
 
 namespace bake::sound {
 namespace {
-
-template <class T>
-void AppendLittleEndian(std::string& bytes, size_t value) {
-  for (size_t i = 0; i < sizeof(T); ++i) bytes += static_cast<char>(value >> (i * CHAR_BIT));
-}
-
-std::string Chunk(std::string name, const std::string& body) {
-  AppendLittleEndian<uint32_t>(name, body.size());
-  return name + body;
-}
 
 class OggEncoder {
  public:
@@ -77,27 +65,6 @@ class OggEncoder {
 };
 
 }  // namespace
-
-std::string EncodeWav(const Recording& recording) {
-  constexpr int Pcm = 1;
-  const size_t frameSize = recording.size() * sizeof(int16_t);
-  std::string format;
-  AppendLittleEndian<uint16_t>(format, Pcm);
-  AppendLittleEndian<uint16_t>(format, recording.size());
-  AppendLittleEndian<uint32_t>(format, SampleRate);
-  AppendLittleEndian<uint32_t>(format, SampleRate * frameSize);
-  AppendLittleEndian<uint16_t>(format, frameSize);
-  AppendLittleEndian<uint16_t>(format, sizeof(int16_t) * CHAR_BIT);
-
-  std::string data;
-  for (size_t i = 0; i < recording.front().size(); ++i) {
-    for (const Signal& channel : recording) {
-      AppendLittleEndian<int16_t>(data,
-                                  std::lround(channel[i] * std::numeric_limits<int16_t>::max()));
-    }
-  }
-  return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", data));
-}
 
 std::string EncodeOgg(const Recording& recording) {
   constexpr size_t Portion = 4096;

@@ -1,4 +1,5 @@
-// A recording as the bytes of a file.
+// A recording as the bytes of an Ogg Vorbis file, an eighth of the size of a WAV and as clean to
+// the ear.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace bake::sound {
 
-std::string EncodeWav(const Recording& recording);
 std::string EncodeOgg(const Recording& recording);
 
 }  // namespace bake::sound

@@ -14,12 +14,15 @@ constexpr std::string_view InstrumentsFile = "instruments.json";
 void BakeSounds(Job& job, const std::filesystem::path& file) {
   const engine::JsonView instruments = job.ReadJson(Folder / InstrumentsFile);
   for (const auto& [name, description] : job.ReadJson(Folder / file).Members()) {
-    const sound::Recording recording = sound::Record(description, instruments);
-    if (description.Get("ogg", false)) {
-      job.Write("Audio/" + name + ".ogg", sound::EncodeOgg(recording));
-    } else {
-      job.Write("Audio/" + name + ".wav", sound::EncodeWav(recording));
+    sound::Recording recording = sound::Record(description, instruments);
+    // Vorbis cannot begin a clip exactly on its first sample, so one that opens with its attack
+    // would open with a step. Three milliseconds of silence let it rise from nothing. A loop keeps
+    // its length, since its start follows its end.
+    constexpr size_t LeadIn = 128;
+    if (!description.Has("loop")) {
+      for (sound::Signal& channel : recording) channel.insert(channel.begin(), LeadIn, 0.f);
     }
+    job.Write("Audio/" + name + ".ogg", sound::EncodeOgg(recording));
   }
 }
 

@@ -37,8 +37,7 @@ std::vector<Voice> ReadInstrument(const JsonView& json, const JsonView& instrume
 }  // namespace
 
 Recording Record(const JsonView& sound, const JsonView& instruments) {
-  sound.AllowOnly(
-      {"tempo", "bar", "loop", "stereo", "ogg", "loudness", "room", "phrases", "tracks"});
+  sound.AllowOnly({"tempo", "bar", "loop", "stereo", "loudness", "room", "phrases", "tracks"});
   const double beat = SecondsPerMinute / sound.Get("tempo", SecondsPerMinute);
   Recording recording(sound.Get("stereo", false) ? 2 : 1);
   engine::RandomStream random(1);

@@ -4,6 +4,7 @@
 #include "bake/core/ImageTools.h"
 #include "bake/sprites/AtlasBuilder.h"
 #include "bake/svg/Svg.h"
+#include "engine/base/ContentError.h"
 #include "engine/base/Files.h"
 
 namespace bake {
@@ -59,6 +60,13 @@ void BakePictures(Job& job, const std::string& from, const std::string& to) {
     const auto density = RootAttribute(picture, "data-density");
     engine::Image image =
         RenderSvg(picture.svg, picture.file, density.empty() ? 1 : density.front());
+    // An opaque picture of fine grain, such as the ground, says data-jpeg="QUALITY".
+    if (const auto jpeg = RootAttribute(picture, "data-jpeg"); !jpeg.empty()) {
+      if (!std::ranges::all_of(image.Pixels(), [](engine::Pixel pixel) { return pixel.a == 255; }))
+        throw engine::ContentError(picture.file, "data-jpeg needs a picture without transparency");
+      job.Write(to + "/" + picture.name + ".jpg", EncodeJpeg(image, std::lround(jpeg.front())));
+      continue;
+    }
     BleedColors(image);
     job.WritePng(to + "/" + picture.name + ".png", image);
   }
