@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -46,6 +47,10 @@ constexpr int DefaultAlignment = 4;
 // A texture smaller than this on a side is not halved further.
 constexpr int MostHalvings = 4;
 
+// The sampling of smaller copies takes the nearest one, which is the full size until the screen
+// shows fewer than one in the square root of two pixels on each side.
+constexpr float LeastDensityOfSmallerCopies = 1.41421356f;
+
 Int2 HalvedSize(Int2 size, int halvings) {
   for (int i = 0; i < halvings; ++i) size = glm::max(size / 2, Int2(1));
   return size;
@@ -85,18 +90,41 @@ std::vector<uint8_t> AlphaOf(const Image& image, Int2 rows) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& file) {
-  // Unpacked when first drawn: a scene's pictures would otherwise all lie unpacked at once while
-  // it loads. What the header says is checked now.
+namespace {
+
+// The size that a packed picture's header gives, or none when it cannot be read.
+std::optional<Int2> PackedSize(std::string_view bytes, int maxSide) {
   int width = 0;
   int height = 0;
   const bool isReadable =
       bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
       stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                             static_cast<int>(bytes.size()), &width, &height, nullptr) != 0 &&
-      width > 0 && height > 0 && std::max(width, height) <= Image::MaxSide;
+      width > 0 && height > 0 && std::max(width, height) <= maxSide;
+  if (!isReadable) return std::nullopt;
+  return Int2(width, height);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::KeepingPacked(std::string bytes, std::string name, int maxSide) {
+  const std::optional<Int2> size = PackedSize(bytes, std::min(maxSide, Image::MaxSide));
+  if (!size) return nullptr;
+  auto texture = std::make_shared<Texture>(Image(), std::move(name));
+  texture->_size = *size;
+  texture->_packed = std::move(bytes);
+  texture->_keepsPacked = true;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& file) {
+  // Unpacked when first drawn: a scene's pictures would otherwise all lie unpacked at once while
+  // it loads. What the header says is checked now.
+  const std::optional<Int2> size = PackedSize(bytes, Image::MaxSide);
   const std::string name = std::filesystem::path(file).stem();
-  if (!isReadable) return std::make_shared<Texture>(Image::Decode(bytes, file), name);
+  if (!size) return std::make_shared<Texture>(Image::Decode(bytes, file), name);
+  const int width = size->x;
+  const int height = size->y;
   auto texture = std::make_shared<Texture>(Image(), name);
   texture->_size = {width, height};
   texture->_file = file;
@@ -149,7 +177,7 @@ int64_t Texture::ReleaseUndrawnSince(int64_t frame) {
 
 void Texture::ReleaseGpuCopy() {
   // One that is neither read from a file nor holds its pixels has nothing to give the GPU again.
-  const bool canUploadAgain = !_file.empty() || !_image.IsEmpty();
+  const bool canUploadAgain = CanUnpackAgain() || !_image.IsEmpty();
   if (!canUploadAgain || !_texture.Exists()) return;
   _texture.Release();
   SetUploaded(0);
@@ -177,8 +205,17 @@ const Image& Texture::Pixels() const {
     _image = Image::Decode(_packed.empty() ? Assets::ReadFile(_file) : _packed, _file);
     _packed = std::string();
     bytesHeld += BytesOf(_image);
+  } else if (_image.IsEmpty() && _keepsPacked) {
+    _image = Image::Decode(_packed, _name.empty() ? "a picture" : _name);
+    bytesHeld += BytesOf(_image);
   }
   return _image;
+}
+
+void Texture::ForgetSource() {
+  _file.clear();
+  _packed = std::string();
+  _keepsPacked = false;
 }
 
 void Texture::DropImage() {
@@ -188,7 +225,7 @@ void Texture::DropImage() {
 
 void Texture::SetPixels(Image image) {
   _size = image.Size();
-  _file.clear();
+  ForgetSource();
   _isUploaded = false;
   if (_isAlphaOnly) {
     bytesHeld += std::ssize(image.Pixels()) - std::ssize(_alpha);
@@ -214,7 +251,7 @@ void Texture::Paste(const Image& patch, Int2 corner) {
     }
   } else {
     Pixels();
-    _file.clear();
+    ForgetSource();
     _image.Paste(patch, corner);
   }
   const Int2 rows{corner.y, corner.y + patch.Height()};
@@ -229,7 +266,7 @@ void Texture::KeepAlphaOnly() {
   _alpha = AlphaOf(image, {0, image.Height()});
   bytesHeld += std::ssize(_alpha);
   DropImage();
-  _file.clear();
+  ForgetSource();
   _isAlphaOnly = true;
   _halvings = 0;
   _isUploaded = false;
@@ -241,8 +278,7 @@ void Texture::ClearToAlpha(Int2 size) {
   _alpha = std::vector<uint8_t>(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
   bytesHeld += std::ssize(_alpha);
   _size = size;
-  _file.clear();
-  _packed = std::string();
+  ForgetSource();
   _isAlphaOnly = true;
   _halvings = 0;
   _isUploaded = false;
@@ -251,6 +287,23 @@ void Texture::ClearToAlpha(Int2 size) {
 
 void Texture::SetHalvings(int halvings) {
   if (!_isAlphaOnly) _halvings = std::clamp(halvings, 0, MostHalvings);
+}
+
+void Texture::ShowAtDensity(float pixelsPerScreenPixel) {
+  if (_isAlphaOnly || !(pixelsPerScreenPixel > 0)) return;
+  if (_shownDensity > 0 && _shownDensity <= pixelsPerScreenPixel) return;
+  _shownDensity = pixelsPerScreenPixel;
+  // Whole halvings that the sampling would pass over anyway.
+  SetHalvings(static_cast<int>(std::floor(std::log2(std::max(pixelsPerScreenPixel, 1.f)))));
+}
+
+Sampling Texture::Allowed(Sampling sampling) const {
+  const float density = _shownDensity / static_cast<float>(1 << _uploadedHalvings);
+  if (_shownDensity > 0 && sampling.filter == Sampling::Filter::Mipmapped &&
+      density <= LeastDensityOfSmallerCopies) {
+    sampling.filter = Sampling::Filter::Smooth;
+  }
+  return sampling;
 }
 
 int64_t Texture::BytesOnGpu() const {
@@ -292,7 +345,7 @@ void Texture::UploadRows(Int2 rows) {
   }
 }
 
-void Texture::Bind(int unit, Sampling sampling) {
+void Texture::Bind(int unit, Sampling asked) {
   if (_texture.Create()) _isUploaded = false;
   _drawnInFrame = Time::Frame();
   glActiveTexture(GL_TEXTURE0 + unit);
@@ -310,13 +363,14 @@ void Texture::Bind(int unit, Sampling sampling) {
     _hasMipmaps = false;
   }
   _changedRows = Int2(0);
+  const Sampling sampling = Allowed(asked);
   if (sampling.filter != Sampling::Filter::Smooth && !std::exchange(_hasMipmaps, true)) {
     glGenerateMipmap(GL_TEXTURE_2D);
     SetUploaded(WithSmallerCopies(BytesOnGpu()));
   }
   if (_sampling != sampling) Apply(sampling);
   // What the file holds can be read again; the GPU's copy is enough to draw with.
-  if ((!_file.empty() || _isAlphaOnly) && !_image.IsEmpty()) {
+  if ((CanUnpackAgain() || _isAlphaOnly) && !_image.IsEmpty()) {
     DropImage();
   }
 }

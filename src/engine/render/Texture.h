@@ -32,6 +32,11 @@ class Texture {
   // A scene that replaces the others lets go of those that nothing holds.
   static constexpr bool IsLarge = true;
   static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& file);
+  // Of a PNG or JPEG that is no content's file, such as a download: it keeps the packed bytes,
+  // a tenth of the pixels, and unpacks them whenever the GPU is to be given them. Null when the
+  // header cannot be read or gives a side longer than `maxSide`.
+  static std::shared_ptr<Texture> KeepingPacked(std::string bytes, std::string name = {},
+                                                int maxSide = Image::MaxSide);
 
   explicit Texture(Image image, std::string name = {});
   virtual ~Texture();
@@ -64,6 +69,11 @@ class Texture {
   // finer detail; a change gives it the picture afresh.
   void SetHalvings(int halvings);
   int Halvings() const { return _halvings; }
+  // A picture that is drawn on the screen at this many of its pixels to one of the screen's, the
+  // least of all asked: the GPU gets only the detail that shows. It is halved while two pixels or
+  // more fall on one, and gets no smaller copies while the sampling would choose the full size
+  // anyway, which looks the same and takes a quarter less.
+  void ShowAtDensity(float pixelsPerScreenPixel);
   // For a picture whose file was halved so often already, which counts against the smaller copies
   // that a sampling allows.
   void SetHalvedInFile(int halvings) { _halvedInFile = std::max(0, halvings); }
@@ -103,9 +113,15 @@ class Texture {
   void SetUploaded(int64_t bytes);
   void Upload();
   void DropImage();
+  // The pixels are the texture's own from now on.
+  void ForgetSource();
   void UploadRows(Int2 rows);
   // Of the largest copy that the GPU has.
   int64_t BytesOnGpu() const;
+  // The sampling that the GPU's copy allows, for that which a drawing asks.
+  Sampling Allowed(Sampling sampling) const;
+  // Whether the pixels can be had again once they are let go.
+  bool CanUnpackAgain() const { return !_file.empty() || _keepsPacked; }
 
   mutable Image _image;
   // In place of the image, for one that keeps its alpha alone.
@@ -123,6 +139,9 @@ class Texture {
   int _halvings = 0;
   int _uploadedHalvings = 0;
   int _halvedInFile = 0;
+  // Of ShowAtDensity; 0 while none has been asked.
+  float _shownDensity = 0;
+  bool _keepsPacked = false;
   int64_t _drawnInFrame = 0;
   // Sprites that show it; -1 for one that no sprite has shown, which this leaves alone.
   int _showing = -1;

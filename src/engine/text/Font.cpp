@@ -1,9 +1,18 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/JsonView.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
+namespace {
+
+constexpr char32_t DeleteCode = 0x7F;
+constexpr char32_t FirstPrintedAfterDelete = 0xA0;
+
+}  // namespace
 
 std::shared_ptr<Font> Font::Decode(std::string_view bytes, const std::string& file) {
   auto font = std::make_shared<Font>();
@@ -30,6 +39,18 @@ int Font::FaceFor(char32_t code) const {
     if (Face(index).Has(code)) return index;
   }
   return -1;
+}
+
+void Font::ReadFacesFor(std::string_view text) const {
+  // Each code point once, since a language's whole table may come.
+  std::u32string codes = Unicode::Decode(text);
+  std::ranges::sort(codes);
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  for (const char32_t code : codes) {
+    // As the shaping skips them.
+    const bool isControl = code < U' ' || (code >= DeleteCode && code < FirstPrintedAfterDelete);
+    if (!isControl) FaceFor(code);
+  }
 }
 
 void Font::ReadAllFaces() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/FontFace.h"
@@ -25,9 +26,13 @@ class Font : public std::enable_shared_from_this<Font> {
   // The index of the face that draws `code`, or -1 when none has it.
   int FaceFor(char32_t code) const;
   const FontFace& Face(int index) const;
-  // The faces after the first are read when a character first needs them; this reads them all now,
-  // for a stretch of the game that must not wait for the disk.
+  // The faces after the first are read when a character first needs them. These read now those
+  // that the text needs, or all, for a stretch of the game that must not wait for the disk; the
+  // others stay unread, since a fallback for other scripts is several megabytes.
+  void ReadFacesFor(std::string_view text) const;
   void ReadAllFaces() const;
+  // Whether the face has been read.
+  bool HasRead(int index) const { return _faces[index].face != nullptr; }
   const FaceStyle& Style(int index) const { return _faces[index].style; }
 
  private:

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "engine/scene/Time.h"
+
 namespace engine {
 namespace {
 
 constexpr int FirstSide = 1024;
 constexpr int LargestSide = 2048;
+// A texture that fills sooner than this after it started holds less than one screen needs.
+constexpr int64_t FramesOfOneScreen = 120;
 // Larger text is stretched, lest a few letters fill the texture.
 constexpr float LargestPixelsPerEm = 256;
 constexpr int Quarters = 4;
@@ -69,7 +73,12 @@ Int2 GlyphAtlas::Allocate(Int2 size) {
 }
 
 void GlyphAtlas::StartAfresh() {
-  _texture->ClearToAlpha(Int2(LargestSide));
+  // One that took long to fill held the glyphs of many screens gone by, most of them needed no
+  // more, and starts again at the first size, which the glyphs of a screen fit.
+  const bool hasFilledSoon =
+      Time::Frame() - std::exchange(_startedInFrame, Time::Frame()) < FramesOfOneScreen;
+  const int side = hasFilledSoon ? std::min(_texture->Size().x * 2, LargestSide) : FirstSide;
+  _texture->ClearToAlpha(Int2(side));
   _glyphs.clear();
   _cursor = Int2(0);
   _shelfHeight = 0;

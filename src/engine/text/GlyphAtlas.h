@@ -43,6 +43,7 @@ class GlyphAtlas : public System {
   Int2 _cursor{0};
   int _shelfHeight = 0;
   int _generation = 0;
+  int64_t _startedInFrame = 0;
 };
 
 }  // namespace engine

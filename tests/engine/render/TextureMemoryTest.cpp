@@ -158,6 +158,47 @@ TEST_F(TextureMemoryTest, ATextureFromAFileIsUnpackedWhenDrawnAndGivenBackWhenId
   EXPECT_EQ(timesRead(), 2);
 }
 
+// A picture drawn smaller than its own size is given to the GPU in the detail that the sampling
+// would read anyway: halved while two of its pixels or more fall on one, and without smaller
+// copies when it is drawn nearly at its size. The least size asked counts.
+TEST_F(TextureMemoryTest, APictureShownSmallIsGivenOnlyTheDetailThatShows) {
+  const auto whole = std::make_shared<Texture>(Pattern(4 * Side));
+  const auto shown = std::make_shared<Texture>(Pattern(4 * Side));
+  shown->ShowAtDensity(4);
+  shown->ShowAtDensity(8);
+  const auto [wholeSeen, wholeBytes] = Drawn(whole);
+  const auto [shownSeen, shownBytes] = Drawn(shown);
+  // Each halving rounds once.
+  EXPECT_LE(LargestDifference(wholeSeen, shownSeen), 2);
+  EXPECT_EQ(shownBytes, int64_t{Side} * Side * 4);
+  EXPECT_LT(shownBytes * 16, wholeBytes);
+
+  const auto nearlyWhole = std::make_shared<Texture>(Pattern(Side + Side / 4));
+  const auto nearly = std::make_shared<Texture>(Pattern(Side + Side / 4));
+  nearly->ShowAtDensity(1.25f);
+  const auto [nearlyWholeSeen, nearlyWholeBytes] = Drawn(nearlyWhole);
+  const auto [nearlySeen, nearlyBytes] = Drawn(nearly);
+  EXPECT_EQ(LargestDifference(nearlyWholeSeen, nearlySeen), 0);
+  EXPECT_EQ(nearlyBytes + nearlyBytes / 3, nearlyWholeBytes);
+}
+
+// A download keeps its packed bytes alone once the GPU has it, and unpacks them again after the
+// GPU gave its copy back.
+TEST_F(TextureMemoryTest, APictureKeptPackedHoldsNoPixelsOnceDrawnAndDrawsTheSameAgain) {
+  const Image pattern = Pattern(Side);
+  const auto packed = Texture::KeepingPacked(pattern.EncodePng(), "download");
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->Size(), Int2(Side));
+  const auto [first, bytes] = Drawn(packed);
+  EXPECT_FALSE(packed->HoldsPixels());
+  EXPECT_GE(Texture::ReleaseUndrawnSince(Time::Frame() + 1), bytes);
+  EXPECT_EQ(Drawn(packed).first, first);
+  EXPECT_EQ(packed->Pixels(), pattern);
+
+  EXPECT_FALSE(Texture::KeepingPacked("not a picture"));
+  EXPECT_FALSE(Texture::KeepingPacked(pattern.EncodePng(), {}, Side - 1));
+}
+
 // An atlas that sprites showed gives back the GPU's copy once none shows it and it has stood idle;
 // one that a sprite still shows, and a texture that no sprite ever showed, keep theirs.
 TEST_F(TextureMemoryTest, AnAtlasThatNoSpriteShowsAnyMoreGivesBackTheGpusCopyOnceIdle) {

@@ -3,17 +3,20 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Schema.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/career/season/TimedSeasonManager.h"
 #include "game/data/Helpers.h"
 #include "game/data/career/Mission.h"
 #include "game/data/career/RaceType.h"
 #include "game/data/career/RegionDataManager.h"
 #include "game/data/player/UserDataManager.h"
+#include "game/data/player/UserHorseManager.h"
 #include "game/data/save/PlayerPrefKeys.h"
 #include "game/foundation/assets/AssetLoader.h"
 #include "game/foundation/assets/WDSceneManager.h"
@@ -21,6 +24,8 @@
 #include "game/foundation/core/WDUtils.h"
 #include "game/foundation/localisation/iLoc.h"
 #include "game/race/flow/InGameFlowManager.h"
+#include "game/race/horses/HorseController.h"
+#include "game/race/horses/HorseManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/WDCameraFade.h"
 #include "game/ui/hud/HUDScript.h"
@@ -28,13 +33,68 @@
 
 namespace {
 
-// Nothing is read from disk between the gate and the line: the race's HUD is read here, and so are
-// the fonts' later faces, which are otherwise read when a character first needs them.
+// Nothing is read from disk between the gate and the line: the race's HUD is read here.
 void ReadWhatTheRaceShows() {
   WDCore::AssetLoader::Load<Object>("Prefabs/" + std::string(Screens::SCREEN_GAMEPLAYHUD));
+}
+
+std::shared_ptr<TextAsset> LanguageTableText(const iLoc& loc) {
+  if (!loc.config) return nullptr;
+  const LocalizationConfig& config = *loc.config;
+  switch (loc.CurLanguage()) {
+    case iLoc::Language::English:
+      return config.TextEnglish;
+    case iLoc::Language::French:
+      return config.TextFrench;
+    case iLoc::Language::Italian:
+      return config.TextItalian;
+    case iLoc::Language::German:
+      return config.TextGerman;
+    case iLoc::Language::Spanish:
+      return config.TextSpanish;
+    case iLoc::Language::Chinese:
+      return config.TextChinese;
+    case iLoc::Language::Japanese:
+      return config.TextJapanese;
+    case iLoc::Language::Arabic:
+      return config.TextArabic;
+    case iLoc::Language::Portuguese:
+      return config.TextPortuguese;
+    case iLoc::Language::Russian:
+      return config.TextRussian;
+    case iLoc::Language::Turkish:
+      return config.TextTurkish;
+  }
+  return nullptr;
+}
+
+// The fonts' later faces are otherwise read when a character first needs them, which may be in the
+// race. Only those that the race's texts need are read: the language's, and the horses' names,
+// which may be another player's in another script. A fallback for other scripts is several
+// megabytes.
+void ReadFacesThatTheRaceNeeds() {
+  std::string texts;
+  if (iLoc::Instance) {
+    if (const auto table = LanguageTableText(*iLoc::Instance)) texts = table->text;
+    // Each of its paragraphs opens with a right-to-left mark.
+    if (iLoc::Instance->CurLanguage() == iLoc::Language::Arabic) texts += "\u200F";
+  }
+  if (HorseManager::Instance) {
+    for (const Ref<HorseController>& controller : HorseManager::Instance->HorseControllers) {
+      if (!controller) continue;
+      if (controller->GetHorse()) texts += "\n" + controller->GetHorse()->name();
+      // What a horse carries over its head, such as the player's marker, in its own font.
+      for (const Ref<WorldLabel>& label :
+           controller->GetObject().GetAllInChildren<WorldLabel>(true))
+        label->GetLayout();
+    }
+  }
+  if (const auto horse = UserDataManager::Instance ? UserHorseManager::GetActiveHorse() : nullptr)
+    texts += "\n" + horse->name();
   for (const std::string& file : Assets::ListFiles("Fonts")) {
     if (!file.ends_with(".json")) continue;
-    if (const auto font = Assets::Load<Font>(file.substr(0, file.size() - 5))) font->ReadAllFaces();
+    if (const auto font = Assets::Load<Font>(file.substr(0, file.size() - 5)))
+      font->InUse()->ReadFacesFor(texts);
   }
 }
 
@@ -143,6 +203,8 @@ Routine LoadingScreenScript::Load() {
   if (helpers.IsInRace) ReadWhatTheRaceShows();
   const double tookMilliseconds = (Time::RealNow() - startedAt) * 1000;
   co_await Seconds(MinimumDisplayTime(tookMilliseconds));
+  // Once the field has its horses.
+  if (helpers.IsInRace) ReadFacesThatTheRaceNeeds();
 
   if (helpers.IsInRace) WDCameraFade::DoFadeOut(RaceFadeTime, {this, [this] { StartRace(); }});
   RaiseLoadComplete();
