@@ -36,6 +36,12 @@ std::unique_ptr<icu::BreakIterator> MakeBreaker(Factory make, const char* locale
   return breaker;
 }
 
+// A letter of a katakana word. The middle dot that parts two such words is not one.
+bool IsKatakana(char32_t code) {
+  return (code >= U'\u30A1' && code <= U'\u30FF' && code != U'\u30FB') ||
+         (code >= U'\u31F0' && code <= U'\u31FF') || (code >= U'\uFF66' && code <= U'\uFF9F');
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -79,6 +85,11 @@ std::vector<bool> LineBreaks(std::u32string_view text) {
   for (int i = 0, next = breaker->next(); i < units.length(); i = units.moveIndex32(i, 1)) {
     breaks.push_back(i == next);
     if (i == next) next = breaker->next();
+  }
+  // The rules let a line break between any two kana. A katakana word is mostly a loanword or a
+  // name, and reads as badly torn apart as a Latin one, so it is kept whole like one.
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (IsKatakana(text[i - 1]) && IsKatakana(text[i])) breaks[i] = false;
   }
   return breaks;
 }

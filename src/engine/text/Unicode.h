@@ -22,7 +22,8 @@ std::string ToLower(std::string_view text, std::string_view language = {});
 // no glyph, since the shaper hides it.
 bool IsInvisible(char32_t code);
 
-// For each code point, whether a line may begin with it.
+// For each code point, whether a line may begin with it. A katakana word is kept whole, as a Latin
+// one is: a line breaks inside either only when nothing else on it gives way.
 std::vector<bool> LineBreaks(std::u32string_view text);
 
 }  // namespace engine::Unicode

@@ -86,6 +86,13 @@ TEST_F(TextTest, LinesBreakWhereTheirScriptAllows) {
   EXPECT_EQ(LinesOf(LayAsWideAs("馬のジ", "馬のジョキ")), Apart({"馬の", "ジョキ"}));
   // Nor does one end with an opening bracket.
   EXPECT_EQ(LinesOf(LayAsWideAs("赛马「", "赛马「比」")), Apart({"赛马", "「比」"}));
+  // A katakana word or a Latin one moves to the next line whole; a middle dot parts two words.
+  EXPECT_EQ(LinesOf(LayAsWideAs("スタンダード", "馬のスタンダード")),
+            Apart({"馬の", "スタンダード"}));
+  EXPECT_EQ(LinesOf(LayAsWideAs("Glider", "馬のGlider")), Apart({"馬の", "Glider"}));
+  EXPECT_EQ(LinesOf(LayAsWideAs("ジョン・", "ジョン・スミス")), Apart({"ジョン・", "スミス"}));
+  // One that is wider than the box still breaks.
+  EXPECT_EQ(LayAsWideAs("スタン", "スタンダード").LineCount(), 2);
 }
 
 TEST_F(TextTest, ArabicIsJoinedOnceAndRunsRightToLeft) {

@@ -169,9 +169,20 @@ TEST(NumberFormat, FollowsTheFormatAndTheLocale) {
       {2500, "C0", "de_DE", "2.500\u00A0$"},
       {4.99, "C", "ja_JP", "$4.99"},
       {2500, "C0", "en", "$2,500"},
-      {1234, "N0", "ar_EG", "1,234"}};
+      {1234, "N0", "ar_EG", "1,234"},
+      // Arabic puts the sign after the amount, and writes it as the game's cash does.
+      {4.99, "C", "ar_AE", "\u200F4.99\u00A0$"},
+      {1234.5, "C0", "ar_MA", "\u200F1.235\u00A0$"}};
   for (const auto& [value, format, locale, text] : cases) {
     EXPECT_EQ(NumberFormat::Format(value, format, locale), text) << format << ' ' << locale;
+  }
+  for (const auto& [value, format, locale, text] :
+       std::vector<std::tuple<double, const char*, const char*, const char*>>{
+           {12345, "#,0", "en_US", "$12,345"},
+           {12345, "N0", "de_DE", "$12.345"},
+           {12345, "#,0", "ar_AE", "\u200F12,345\u00A0$"},
+           {4.99, "C", "ar_EG", "\u200F4.99\u00A0$"}}) {
+    EXPECT_EQ(NumberFormat::Dollars(value, format, locale), text) << format << ' ' << locale;
   }
   EXPECT_THROW(NumberFormat::Format(1, "X2", "en_US"), std::invalid_argument);
 }

@@ -69,7 +69,7 @@ TEST_F(Localisation, StartsInTheDevicesLanguage) {
 }
 
 // Under Arabic the game's own lines read from the right even where a number or a Latin name opens
-// them; a name shown as it is keeps its own direction.
+// them; a name shown as it is keeps its own direction, unless it stands as a line of the game's.
 TEST_F(Localisation, ArabicParagraphsOfTheGameRunRightToLeft) {
   config->TextArabic = std::make_shared<TextAsset>(TextAsset{
       "first=12 Red Fox\nlines={nl}Red Fox{nl}{nl}فاز\nnone=\nasked={name} فاز\nhello=Hi"});
@@ -87,12 +87,14 @@ TEST_F(Localisation, ArabicParagraphsOfTheGameRunRightToLeft) {
       {iLoc::T("asked", {"name", "Red Fox"}), marked("Red Fox فاز")},
       {iLoc::T("asked", {"name", iLoc::T("first")}), marked("12 Red Fox فاز")},
       {LocalizedString::Verbatim("Red Fox"), "Red Fox"},
+      {iLoc::Line("Red Fox"), marked("Red Fox")},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text.ToString(), c.expected);
   iLoc::Instance->_SetLanguage(Language::English);
   config->TextEnglish = std::make_shared<TextAsset>(TextAsset{"first=12 Red Fox"});
   iLoc::Instance->_SetLanguage(Language::English);
   EXPECT_EQ(iLoc::T("first").ToString(), "12 Red Fox");
+  EXPECT_EQ(iLoc::Line("Red Fox").ToString(), "Red Fox");
 }
 
 TEST_F(Localisation, EveryLanguageIsSavedByNameAndAnUnknownOneIsEnglish) {

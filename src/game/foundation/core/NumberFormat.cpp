@@ -58,7 +58,26 @@ number::LocalizedNumberFormatter MakeFormatter(const Form& form, const std::stri
   return form.isCurrency ? formatter.unit(PriceListCurrency()) : formatter;
 }
 
+bool WritesSignAfterAmount(const std::string& locale) { return locale.starts_with("ar"); }
+
+// An amount in an Arabic text reads before its sign. The mark opens a price that stands alone as
+// right-to-left, so that the sign shows at its left.
+std::string WithDollarSign(const std::string& amount, const std::string& locale) {
+  return WritesSignAfterAmount(locale) ? "\u200F" + amount + "\u00A0$" : "$" + amount;
+}
+
 }  // namespace
+
+std::string NumberFormat::Dollars(double value, std::string_view format) {
+  return Dollars(value, format, PlayerLocale());
+}
+
+std::string NumberFormat::Dollars(double value, std::string_view format,
+                                  const std::string& locale) {
+  const Form form = ReadForm(format);
+  if (form.isCurrency) return Format(value, format, locale);
+  return WithDollarSign(Format(value, format, locale), locale);
+}
 
 std::string NumberFormat::Format(double value, std::string_view format) {
   return Format(value, format, PlayerLocale());
@@ -74,6 +93,10 @@ std::string NumberFormat::Format(double value, std::string_view format, const st
   static std::map<std::string, number::LocalizedNumberFormatter> formatters;
   const Form form = ReadForm(format);
   if (form.hidesZero && std::round(value) == 0) return "";
+  if (form.isCurrency && WritesSignAfterAmount(locale)) {
+    // The locale's own sign, "US$", would set the price list apart from the game's "$".
+    return WithDollarSign(Format(value, "N" + std::to_string(form.decimals), locale), locale);
+  }
 
   const auto [entry, isNew] = formatters.try_emplace(locale + ' ' + std::string(format));
   if (isNew) entry->second = MakeFormatter(form, locale);

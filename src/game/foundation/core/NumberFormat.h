@@ -11,7 +11,8 @@
 //   space
 //
 // The game's own money is never written as the locale's currency: cash is "$" and a grouped number
-// in every language, and the store writes its real prices itself.
+// in every language, and the store writes its real prices itself. Arabic writes the sign after the
+// amount, as its locales do with their Latin digits, for cash and prices alike: "1,250 $".
 #pragma once
 
 #include <string>
@@ -26,5 +27,9 @@ std::string Format(double value, std::string_view format);
 std::string PlayerLocale();
 // In a locale such as "fr_FR".
 std::string Format(double value, std::string_view format, const std::string& locale);
+// An amount of the game's cash, or of the price list's dollars, with its "$": `format` is one of
+// the number formats above.
+std::string Dollars(double value, std::string_view format);
+std::string Dollars(double value, std::string_view format, const std::string& locale);
 
 }  // namespace NumberFormat

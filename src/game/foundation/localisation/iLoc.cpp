@@ -49,7 +49,7 @@ const LanguageInfo& FindLanguage(Field LanguageInfo::*field, std::type_identity_
 
 std::string FillWildcards(std::string_view pattern) {
   constexpr std::string_view UserHorse = "{userhorse}";
-  const std::string text = ReplaceAll(pattern, "{nl}", "\n");
+  std::string text = ReplaceAll(pattern, "{nl}", "\n");
   if (text.find(UserHorse) == std::string::npos) return text;
   if (!UserDataManager::Instance || !UserHorseManager::Instance) return text;
   const auto horse = UserHorseManager::GetActiveHorse();
@@ -95,6 +95,12 @@ LocalizedString iLoc::T(const LocalizationKey& key, const iLocHash& hash) {
   }
   if (Instance->_curLanguage == Language::Arabic) text = StartEachParagraphRightToLeft(text);
   return LocalizedString::Verbatim(std::move(text));
+}
+
+LocalizedString iLoc::Line(std::string_view verbatim) {
+  const bool readsFromTheRight = Instance && Instance->_curLanguage == Language::Arabic;
+  return LocalizedString::Verbatim(readsFromTheRight ? StartEachParagraphRightToLeft(verbatim)
+                                                     : std::string(verbatim));
 }
 
 std::string iLoc::LocaleFor(Language language) {

@@ -36,6 +36,9 @@ class iLoc : public RecordWriter {
   static void Initialize(std::shared_ptr<const LocalizationConfig> config);
   // "{nl}", "{userhorse}" and the parameters are filled in. A missing key shows in capitals.
   static LocalizedString T(const LocalizationKey& key, const iLocHash& hash = {});
+  // A text that is shown as it is, such as a horse's name, in a place of the game's own texts,
+  // such as a heading: in Arabic it lines up from the right as they do.
+  static LocalizedString Line(std::string_view verbatim);
   // "English", "French" and so on, as the save has it.
   static std::string_view NameOf(Language language);
   // Where numbers and dates are written for a reader of the language: as the device writes them

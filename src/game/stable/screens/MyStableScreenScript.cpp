@@ -181,19 +181,19 @@ void MyStableScreenScript::UpdateHorseDetails(const std::shared_ptr<Horse>& curH
   const int tier = ViewingTier();
   const bool isFoal = curHorse && curHorse->lifeStage() == LifeStage::FOAL;
   if (isFoal) {
-    SetText(CurHorseLabel, Text(curHorse->name() + " (") + iLoc::T("FOAL") + Text(")"));
+    SetText(CurHorseLabel, iLoc::Line(curHorse->name() + " (") + iLoc::T("FOAL") + Text(")"));
     SetText(CurTierLabel, TierText(tier) + Text(" ") + iLoc::T(curHorse->breed()));
   } else {
-    SetText(CurHorseLabel, IsAdult(curHorse) ? Text(curHorse->name()) : iLoc::T("TBD"));
+    SetText(CurHorseLabel, IsAdult(curHorse) ? iLoc::Line(curHorse->name()) : iLoc::T("TBD"));
     SetText(CurTierLabel, tier > LastCareerTier ? Text("SPECIAL") : TierText(tier));
   }
 
   const bool hasRecord = IsAdult(curHorse) && !IsRegionLocked(tier);
   if (hasRecord) {
     const Horse::Stats& stats = curHorse->stats();
-    SetText(TotalEarningsLabel,
-            StatLine("statTotalEarnings",
-                     Text("$" + NumberFormat::Format(stats.totalEarnings(), "#,0"))));
+    SetText(
+        TotalEarningsLabel,
+        StatLine("statTotalEarnings", Text(NumberFormat::Dollars(stats.totalEarnings(), "#,0"))));
     SetText(TotalRacesLabel,
             StatLine("statTotalRaces", Text(NumberFormat::Format(stats.starts(), "N0"))));
     SetText(FinishesLabel,
@@ -205,7 +205,7 @@ void MyStableScreenScript::UpdateHorseDetails(const std::shared_ptr<Horse>& curH
                                               NumberFormat::Format(stats.thirds(), "N0"), "place3",
                                               iLoc::T("place3").ToString()})));
     SetText(HorseValueLabel,
-            StatLine("statHorseValue", Text("$" + NumberFormat::Format(stats.horseValue(), "N0"))));
+            StatLine("statHorseValue", Text(NumberFormat::Dollars(stats.horseValue(), "N0"))));
     SetText(FastestFullLabel,
             StatLine("statFastestFull", BestTime(stats.fastestFull(), iLoc::T("TBD"))));
     SetText(FastestSprintLabel,
