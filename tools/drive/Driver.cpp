@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/Rivals.h"
 #include "drive/ShownPixels.h"
 #include "drive/Sight.h"
 #include "drive/StoredSave.h"
@@ -114,12 +115,33 @@ void Driver::AddDeviceCommands() {
   Add("foreground", [](Arguments&) { World::Current().SetPaused(false); });
   platform::DesktopPlatform& platform = _application.Platform();
   Add("online", [&platform](Arguments& arguments) {
-    platform.Device().SwitchNetwork(arguments.Either("on", "off"));
+    const bool isOn = arguments.Either("on", "off");
+    if (!isOn && !arguments.IsEmpty()) {
+      // "online off after N": the network is lost just before the request after the next N.
+      if (arguments.Word() != "after") throw Failure("expected on, off or off after N");
+      platform.Device().CutNetworkAfter(static_cast<int>(arguments.Amount(1e9)));
+      return;
+    }
+    platform.Device().SwitchNetwork(isOn);
   });
+  _commands["requests"] = [&platform](Arguments&) {
+    const auto& device = platform.Device();
+    return OneLine(Json{{"sent", device.RequestsSent()}, {"cut", device.CutRequest()}});
+  };
   Add("disk", [&platform](Arguments& arguments) {
     platform.Files().SimulateFullDisk(arguments.Either("full", "free"));
   });
   Add("setting", StoreSetting);
+  const auto rivals =
+      std::make_shared<Rivals>(platform.Files().Path(), platform::ShippedContentFolder());
+  Add("rival", [rivals](Arguments& arguments) {
+    const auto score = static_cast<int64_t>(arguments.Amount(1e12));
+    const std::string country = arguments.Word();
+    const auto tier = static_cast<int>(arguments.Amount(10));
+    const std::string name = arguments.Rest();
+    if (name.empty()) throw Failure("expected a score, a country, a tier and a name");
+    rivals->Post(name, score, country, tier);
+  });
   _commands["opened"] = [&platform](Arguments&) { return OneLine(platform.Device().Opened()); };
 }
 

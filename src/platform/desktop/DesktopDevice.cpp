@@ -70,6 +70,21 @@ bool DesktopDevice::IsOnline() const {
   return _isNetworkOn && (_options.isSimulated || !_options.needsNetwork || HasNetwork());
 }
 
+bool DesktopDevice::TakeRequest(const std::string& what) {
+  if (!_isNetworkOn) return false;
+  if (_requestsBeforeCut == 0) {
+    _isNetworkOn = false;
+    _requestsBeforeCut = -1;
+    _cutRequest = what;
+    engine::Log::Info(
+        fmt::format("the network goes off before request {}: {}", _requestsSent + 1, what));
+    return false;
+  }
+  if (_requestsBeforeCut > 0) --_requestsBeforeCut;
+  ++_requestsSent;
+  return true;
+}
+
 bool DesktopDevice::OpenUrl(const std::string& url) {
   if (MayOpen(url)) return Open(url);
   if (!url.empty()) engine::Log::Warning("only http, https and mailto addresses can be opened");

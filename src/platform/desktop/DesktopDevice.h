@@ -32,8 +32,19 @@ class DesktopDevice : public Device {
   void SetSleepTimeoutEnabled(bool enabled) override;
 
   // While it is off, every request fails, also those to the embedded backend.
-  void SwitchNetwork(bool isOn) { _isNetworkOn = isOn; }
+  void SwitchNetwork(bool isOn) {
+    _isNetworkOn = isOn;
+    _requestsBeforeCut = -1;
+  }
   bool IsNetworkOn() const { return _isNetworkOn; }
+  // The network goes off on its own just before the request that follows the next `requests`, as
+  // a device's does that loses its signal. Switching the network clears it.
+  void CutNetworkAfter(int requests) { _requestsBeforeCut = requests; }
+  // A request about to go out: counted while the network is on, and answers whether it still is.
+  bool TakeRequest(const std::string& what);
+  // The requests that went out, and the one that found the network cut; empty when none has.
+  int RequestsSent() const { return _requestsSent; }
+  const std::string& CutRequest() const { return _cutRequest; }
 
   // What a simulated device would have opened, and put on the clipboard.
   const std::vector<std::string>& Opened() const { return _opened; }
@@ -45,6 +56,9 @@ class DesktopDevice : public Device {
   Options _options;
   platform::Locale _locale;
   bool _isNetworkOn = true;
+  int _requestsBeforeCut = -1;  // Negative: no cut to come.
+  int _requestsSent = 0;
+  std::string _cutRequest;
   std::vector<pid_t> _openers;
   std::vector<std::string> _opened;
   std::string _clipboard;

@@ -26,7 +26,7 @@ HttpResult Ask(const HttpHandler& backend, const HttpRequest& request, size_t ma
 
 }  // namespace
 
-DesktopHttp::DesktopHttp(Tasks& tasks, const DesktopDevice& device, HttpHandler embedded,
+DesktopHttp::DesktopHttp(Tasks& tasks, DesktopDevice& device, HttpHandler embedded,
                          std::string authorities)
     : _tasks(tasks),
       _device(device),
@@ -55,14 +55,15 @@ std::shared_ptr<HttpTransfer> DesktopHttp::Send(HttpRequest request, engine::Own
   return transfer;
 }
 
-std::string DesktopHttp::Obstacle(const HttpRequest& request) const {
+std::string DesktopHttp::Obstacle(const HttpRequest& request) {
   const auto url = Url::Parse(request.url);
   if (!url || !url->IsWeb()) return "Not an http or https address";
   const auto isSound = [](const auto& header) { return IsOneLine(header.first + header.second); };
   if (!IsOneLine(request.method) || !std::ranges::all_of(request.headers, isSound)) {
     return "A header has a line break";
   }
-  return _device.IsNetworkOn() ? "" : "The network is off";
+  return _device.TakeRequest(request.method + " " + url->host + url->path) ? ""
+                                                                           : "The network is off";
 }
 
 void DesktopHttp::SendByCurl(HttpRequest request, const HttpLimits& limits,

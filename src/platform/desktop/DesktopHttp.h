@@ -16,8 +16,7 @@ class CurlThread;
 class DesktopHttp : public HttpClient {
  public:
   // `authorities` is a PEM file of the only ones to trust; when empty, the system's are trusted.
-  DesktopHttp(Tasks& tasks, const DesktopDevice& device, HttpHandler embedded,
-              std::string authorities);
+  DesktopHttp(Tasks& tasks, DesktopDevice& device, HttpHandler embedded, std::string authorities);
   ~DesktopHttp() override;
 
   std::shared_ptr<HttpTransfer> Send(HttpRequest request, engine::Owner owner, Callback callback,
@@ -25,13 +24,13 @@ class DesktopHttp : public HttpClient {
 
  private:
   // Why the request cannot be sent; empty when it can.
-  std::string Obstacle(const HttpRequest& request) const;
+  std::string Obstacle(const HttpRequest& request);
   void SendByCurl(HttpRequest request, const HttpLimits& limits,
                   const std::shared_ptr<HttpTransfer>& transfer, engine::Owner owner,
                   Callback callback);
 
   Tasks& _tasks;
-  const DesktopDevice& _device;
+  DesktopDevice& _device;
   HttpHandler _embedded;
   std::string _authorities;
   std::unique_ptr<CurlThread> _curl;  // Made for the first request that needs it.

@@ -61,10 +61,14 @@ void CareerMapScreen::InitCareerMap(RaceEntryChecks::Rules rules,
   _prompts = MapPagePrompts(GetObject(), std::move(hintBody));
   ScreenManager::OnScreenTransitionIn.Subscribe(this, &CareerMapScreen::HandleOnScreenTransitionIn);
   _isSubscribedToTransitionIn = true;
+  ScreenManager::OnScreenTransitionOut.Subscribe(this, [this](std::string_view screen) {
+    if (screen == GetObject().Name()) _isLeaving = true;
+  });
 }
 
 void CareerMapScreen::EndCareerMap() {
   PageDotComponent::OnPageChanged.Unsubscribe(this);
+  ScreenManager::OnScreenTransitionOut.Unsubscribe(this);
   if (_isSubscribedToTransitionIn) ScreenManager::OnScreenTransitionIn.Unsubscribe(this);
 }
 
@@ -96,7 +100,8 @@ void CareerMapScreen::OnLockPanelClicked() {
 }
 
 void CareerMapScreen::TryActiveMission() {
-  if (!GetObject().IsActiveInHierarchy()) return;
+  // A map that slides away pays for no race: it would be gone before the race could start.
+  if (_isLeaving || !GetObject().IsActiveInHierarchy()) return;
   _allowInput = true;
   const RaceEntryChecks::Outcome outcome =
       _entry.Run(UserDataManager::Instance->activeMission, [this] { ScreenInit(true); });
@@ -299,10 +304,10 @@ bool CareerMapScreen::IsCurrentChampionshipLocked() const {
 
 std::shared_ptr<Horse> CareerMapScreen::RequirementsHorse() const {
   const int viewed = Viewed();
-  const std::shared_ptr<Horse> horse = ViewedTierHorse();
+  std::shared_ptr<Horse> horse = ViewedTierHorse();
   if (!horse || horse->tier() != 1 || horse->attr1() != 100 || viewed <= 1) return horse;
   for (int tier = RegionDataManager::MAX_REGIONS; tier >= 2; --tier) {
-    const std::shared_ptr<Horse> candidate = UserHorseManager::GetHorseByTier(tier);
+    std::shared_ptr<Horse> candidate = UserHorseManager::GetHorseByTier(tier);
     if (candidate && candidate->tier() == tier) return candidate;
   }
   return horse;

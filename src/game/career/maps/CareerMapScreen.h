@@ -126,6 +126,7 @@ class CareerMapScreen : public Component {
   bool _allowInput = false;
   // A race has been paid for and is on its way: an upgrade tap that came before stays unheard.
   bool _isLaunching = false;
+  bool _isLeaving = false;  // The screen has started to slide away.
   bool _isSubscribedToTransitionIn = false;
   bool _isDragging = false;
   Vec3 _origTouchPos{0};

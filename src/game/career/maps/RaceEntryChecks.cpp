@@ -209,6 +209,8 @@ void RaceEntryChecks::PayAndLock(const Mission& mission) {
                                           mission.Identifier());
   HUDScript::UpdateBalances();
   Utils::InputLock::Lock(/*isHidden=*/true);
+  // Nor may the back key take the screen away before the race: the race's screens give it back.
+  if (HUDScript::Instance) HUDScript::Instance->DisableBackButton();
 }
 
 void RaceEntryChecks::TransitionToGame() {

@@ -26,6 +26,14 @@ COMPONENT(OnlineStakesButton) {
   HANDLERS(OnComponentClicked, TransitionToGame);
 }
 
+void OnlineStakesButton::Awake() {
+  ScreenManager::OnScreenTransitionOut.Subscribe(this, [this](std::string_view screen) {
+    if (screen == Screens::SCREEN_ONLINESTAKES) _isLeaving = true;
+  });
+}
+
+void OnlineStakesButton::OnDestroy() { ScreenManager::OnScreenTransitionOut.Unsubscribe(this); }
+
 void OnlineStakesButton::Initialize(int tier) {
   _raceTier = tier;
   _isLocked = true;
@@ -61,6 +69,8 @@ void OnlineStakesButton::Initialize(int tier) {
 }
 
 void OnlineStakesButton::OnComponentClicked() {
+  // A screen that slides away takes no more taps: it would be gone before the race it paid for.
+  if (_isLeaving) return;
   if (_isLocked) {
     if (AudioManager::instance) AudioManager::instance->PlayWhipVeryBad();
     return;
@@ -94,6 +104,8 @@ void OnlineStakesButton::DoActiveMission() {
   }
   HUDScript::UpdateBalances();
   Utils::InputLock::Lock(/*isHidden=*/true);
+  // Nor may the back key take the screen away meanwhile; the race's screens give it back.
+  if (HUDScript::Instance) HUDScript::Instance->DisableBackButton();
   AudioManager::ButtonSound();
   UIUtils::PunchScale(GetObject(), {}, UIUtils::PunchTime, this);
   CallLater(TransitionDelay, "TransitionToGame");

@@ -39,7 +39,11 @@ class OnlineStakesButton : public Component {
   Ref<Label> HorseNameLabel;
 
  private:
+  void Awake() override;
+  void OnDestroy() override;
+
   int _raceTier = 1;
   std::shared_ptr<Mission> _myMission;
   bool _isLocked = true;
+  bool _isLeaving = false;  // Its screen has started to slide away.
 };
