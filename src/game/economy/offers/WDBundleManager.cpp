@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
@@ -62,6 +63,18 @@ void WDBundleManager::WDAwake() {
 void WDBundleManager::OnDestroy() {
   WDDynamicData::OnDataDownloaded.Unsubscribe(this);
   if (Instance == this) Instance = nullptr;
+}
+
+void WDBundleManager::OnApplicationPause(bool paused) {
+  if (paused) KeepDownloadedPictures();
+}
+
+void WDBundleManager::OnApplicationQuit() { KeepDownloadedPictures(); }
+
+void WDBundleManager::KeepDownloadedPictures() {
+  for (const auto& [key, picture] : std::exchange(_picturesToKeep, {})) {
+    CacheTextureToDisk(*picture, key);
+  }
 }
 
 void WDBundleManager::OnDataDownloaded(const engine::JsonView& configuration) {
@@ -175,7 +188,7 @@ Routine WDBundleManager::PutImageFromUrlIntoItem(std::string url, std::string fi
     Logger::Info("Successfully downloaded image at " + fullPath);
     AttachTextureToItem(*item, picture, url);
     _cachedImages[langPath] = picture;
-    CacheTextureToDisk(*picture, langPath);
+    _picturesToKeep[langPath] = picture;
     co_return;
   }
   Logger::Warning("Failed to download image at " + fullPath);

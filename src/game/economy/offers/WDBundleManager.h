@@ -46,8 +46,15 @@ class WDBundleManager : public WDBehaviour {
  private:
   void WDAwake() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  // Writes the pictures downloaded since the last time to the disk cache.
+  void KeepDownloadedPictures();
 
   std::vector<std::string> _activeBundleIds;
   std::map<std::string, std::shared_ptr<Texture>> _cachedImages;
+  // By key. Encoding a large picture takes much of a second, so it waits until the game goes to
+  // the background or quits, rather than stall the screen that the picture has just arrived on.
+  std::map<std::string, std::shared_ptr<Texture>> _picturesToKeep;
   bool _isDownloading = false;
 };
