@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/Backend.h"
@@ -10,7 +11,8 @@
 namespace app {
 
 inline platform::DesktopPlatform::BackendFactory EmbeddedBackend(std::filesystem::path content) {
-  return [content](const platform::DataFolder& data, const platform::Deployment& deployment) {
+  return [content = std::move(content)](const platform::DataFolder& data,
+                                        const platform::Deployment& deployment) {
     const services::Backend::Options options{data.Path(), content, deployment};
     return std::bind_front(&services::Backend::Handle,
                            std::make_shared<services::Backend>(options));

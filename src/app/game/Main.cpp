@@ -11,7 +11,8 @@
 #include "platform/auth/DeepLinks.h"
 #include "platform/desktop/DesktopDeepLinks.h"
 
-int main(int argc, char** argv) {
+// Whatever fails, from reading the command line on, is logged rather than aborting the program.
+int main(int argc, char** argv) try {
   app::Application::Options options{.seed = std::random_device()(), .useSoundDevice = true};
   bool fullScreen = false;
   CLI::App commandLine("Stallory, a horse racing and breeding game");
@@ -28,19 +29,17 @@ int main(int argc, char** argv) {
   }
   platform::DeepLinks::SetLaunchUrl(deepLink);
 
-  try {
-    engine::Window window("Stallory", engine::Screen::DesignSize);
-    window.SetFullScreen(fullScreen);
-    app::Application application(options, window.Size());
-    if (const auto icon = engine::Assets::Load<engine::Texture>("Pictures/Brand/Icon")) {
-      window.SetIcon(icon->Pixels());
-    }
-    window.Run([&] {
-      if (options.useSoundDevice) application.OpenSoundDevice();
-    });
-    return 0;
-  } catch (const std::exception& error) {
-    engine::Log::Error(error.what());
-    return 1;
+  engine::Window window("Stallory", engine::Screen::DesignSize);
+  window.SetFullScreen(fullScreen);
+  app::Application application(options, window.Size());
+  if (const auto icon = engine::Assets::Load<engine::Texture>("Pictures/Brand/Icon")) {
+    window.SetIcon(icon->Pixels());
   }
+  window.Run([&] {
+    if (options.useSoundDevice) application.OpenSoundDevice();
+  });
+  return 0;
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return 1;
 }

@@ -23,7 +23,8 @@ sigset_t BlockStopSignals() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever fails, from reading the command line on, is logged rather than aborting the program.
+int main(int argc, char** argv) try {
   std::filesystem::path dataFolder;
   std::filesystem::path deploymentFile;
   services::Server::Options options;
@@ -40,18 +41,16 @@ int main(int argc, char** argv) {
   commandLine.add_option("--deployment", deploymentFile, "Settings that override the content's");
   CLI11_PARSE(commandLine, argc, argv);
 
-  try {
-    const auto content = engine::ProgramFolder().parent_path() / "content";
-    services::Backend backend({dataFolder, content, platform::Deployment(content, deploymentFile)});
-    backend.Open();
-    const sigset_t stopSignals = BlockStopSignals();
-    const services::Server server(backend.Handler(), options);
-    std::cout << "Listening on " << server.Address() << std::endl;
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    return 0;
-  } catch (const std::exception& error) {
-    engine::Log::Error(error.what());
-    return 1;
-  }
+  const auto content = engine::ProgramFolder().parent_path() / "content";
+  services::Backend backend({dataFolder, content, platform::Deployment(content, deploymentFile)});
+  backend.Open();
+  const sigset_t stopSignals = BlockStopSignals();
+  const services::Server server(backend.Handler(), options);
+  std::cout << "Listening on " << server.Address() << std::endl;
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  return 0;
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return 1;
 }

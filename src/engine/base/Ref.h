@@ -17,6 +17,8 @@ class Referable {
   Referable() = default;
   // A copy is another thing: handles to the original do not follow it.
   Referable(const Referable&) {}
+  // Copies nothing, so assigning a thing to itself is as harmless as any other assignment.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Referable& operator=(const Referable&) { return *this; }
   virtual ~Referable() { Expire(); }
 

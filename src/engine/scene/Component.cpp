@@ -24,7 +24,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return {};
   }
   const auto running = World::Current()._scheduler.Add(std::move(routine), Description());
-  const RoutineHandle handle(running);
+  RoutineHandle handle(running);
   std::erase_if(_routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
   _routines.push_back(handle);
   running->Resume();

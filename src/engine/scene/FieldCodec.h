@@ -98,7 +98,7 @@ struct FieldCodec<Ref<T>> {
     if constexpr (std::same_as<T, Object>) {
       return object;
     } else {
-      const Ref<T> component = object.Get<T>();
+      Ref<T> component = object.Get<T>();
       if (!component) value.Fail("\"" + object.Name() + "\" lacks the component that is needed");
       return component;
     }

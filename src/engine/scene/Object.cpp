@@ -116,6 +116,7 @@ bool Object::IsUnder(const Object& ancestor) const {
 
 std::vector<Ref<Object>> Object::Children() const {
   std::vector<Ref<Object>> children;
+  children.reserve(_children.size());
   for (const auto& child : _children) children.emplace_back(*child);
   return children;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,11 @@ void At(const JsonView& place, Action&& action) {
 // "Post#2" is the second of its name.
 struct NumberedKey {
   NumberedKey(const std::string& key, const JsonView& place) : name(key.substr(0, key.find('#'))) {
-    if (name.size() < key.size()) number = std::atoi(key.c_str() + name.size() + 1);
+    if (name.size() < key.size()) {
+      // Not atoi: a number too large for an int is undefined there, and fails here.
+      const char* digits = key.data() + name.size() + 1;
+      if (std::from_chars(digits, key.data() + key.size(), number).ec != std::errc()) number = 0;
+    }
     if (name.empty() || number < 1) place.Fail("expected a name, perhaps with #2, #3, ...");
   }
   std::string name;

@@ -114,20 +114,22 @@ Tween RotateLocal(const AnyObject& object, Vec3 to, float seconds, Turn turn) {
 Tween Value(Owner target, std::function<float()> get, std::function<void(float)> set, float to,
             float seconds) {
   return AllTweens().Add(std::move(target),
-                         {[get] { return Vec4(get()); }, [set](Vec4 v) { set(v.x); }, Vec4(to)},
+                         {[get = std::move(get)] { return Vec4(get()); },
+                          [set = std::move(set)](Vec4 v) { set(v.x); }, Vec4(to)},
                          seconds);
 }
 
 Tween Value(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
             float seconds) {
-  return AllTweens().Add(std::move(target),
-                         {[get] { return Vec4(get(), 0); }, std::move(set), Vec4(to, 0)}, seconds);
+  return AllTweens().Add(
+      std::move(target),
+      {[get = std::move(get)] { return Vec4(get(), 0); }, std::move(set), Vec4(to, 0)}, seconds);
 }
 
 Tween Value(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color to,
             float seconds) {
-  TweenedValue value{[get] { return get().ToVec4(); }, [set](Vec4 v) { set(Color::FromVec4(v)); },
-                     to.ToVec4()};
+  TweenedValue value{[get = std::move(get)] { return get().ToVec4(); },
+                     [set = std::move(set)](Vec4 v) { set(Color::FromVec4(v)); }, to.ToVec4()};
   return AllTweens().Add(std::move(target), std::move(value), seconds);
 }
 

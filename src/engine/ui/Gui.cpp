@@ -44,7 +44,7 @@ class Pool : public System {
   };
 
   Ref<Object> Make(const std::string& prefab) {
-    const Ref<Object> object = Instantiate(Prefab::Template(prefab), _root);
+    Ref<Object> object = Instantiate(Prefab::Template(prefab), _root);
     if (const auto button = object->Get<engine::Button>()) {
       button->OnClicked.Subscribe(this, [this, object] { _tapped = object; });
     }

@@ -137,7 +137,8 @@ void TextField::Insert(std::string_view typed) {
   const std::string tail = _text.substr(head.size());
   for (const std::string& character : Unicode::Characters(typed)) {
     if (!IsTypable(character)) continue;
-    if (_maxLength > 0 && std::ssize(Unicode::Characters(head + character + tail)) > _maxLength)
+    if (_maxLength > 0 &&
+        std::ssize(Unicode::Characters((head + character).append(tail))) > _maxLength)
       break;
     head += character;
   }

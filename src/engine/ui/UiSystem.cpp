@@ -100,6 +100,7 @@ void UiSystem::RefreshTree() {
   std::stable_sort(live.begin(), live.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
   std::vector<Ref<Object>> roots;
+  roots.reserve(live.size());
   for (const auto& root : live) roots.emplace_back(root->GetObject());
   _tree.Build(roots);
   NoteLayoutChange();

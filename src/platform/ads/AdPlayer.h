@@ -88,6 +88,8 @@ class AdPlayer {
   virtual void Show(const std::string& adUnitId, engine::Owner owner, ShowListener listener) = 0;
 
   // Installed by the game where the platform needs it to draw an ad.
+  // Overrides keep what they are given, so it is taken by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void SetPresenter(engine::Owner /*owner*/, Presenter /*presenter*/) {}
 
   // Where the next banner shown lies.
@@ -101,6 +103,8 @@ class AdPlayer {
   virtual void HideBanner(bool destroy = false) = 0;
   virtual bool IsBannerLoaded() const = 0;
   virtual bool IsBannerShowing() const = 0;
+  // Overrides keep what they are given, so it is taken by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void SetBannerPresenter(engine::Owner /*owner*/, BannerPresenter /*presenter*/) {}
 };
 

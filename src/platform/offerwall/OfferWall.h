@@ -52,6 +52,8 @@ class OfferWall {
   virtual std::shared_ptr<Placement> CreatePlacement(const std::string& name) = 0;
 
   // Installed by the game where the platform needs it to draw an offer.
+  // Overrides keep what they are given, so it is taken by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void SetPresenter(engine::Owner /*owner*/, Presenter /*presenter*/) {}
 
   engine::Signal<> OnConnectSuccess;

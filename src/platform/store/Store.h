@@ -99,7 +99,8 @@ class Store {
   virtual void RestoreTransactions(
       engine::Owner owner, std::function<void(bool success, const std::string& message)> done) = 0;
 
-  // A phone's store draws its own sheet and ignores this.
+  // A phone's store draws its own sheet and ignores this. Overrides keep what they are given.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void SetPurchaseSheetPresenter(engine::Owner owner, PurchaseSheetPresenter presenter) {
     (void)owner;
     (void)presenter;

@@ -65,6 +65,7 @@ TEST_F(PrefabTest, AMalformedOneGivesOneErrorThatNamesFileAndPlace) {
       {R"({"prefab": "Prefabs/Missing"})", "Prefabs/Missing.json: missing asset"},
       {R"({"children": {"A": {}, "A": {}}})", "stands twice"},
       {R"({"postion": [0, 0]})", "at /postion: unknown key"},
+      {R"({"children": {"Post#99999999999": {}}})", "perhaps with #2"},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const std::string path = "Prefabs/Bad" + std::to_string(i);

@@ -638,7 +638,10 @@ std::vector<Vec2> MapScreenScrollScript::StakesHintShifts() const {
   const float high = buttonRect.max.y - BubbleTipInset;
   if (low > high || centre < low || centre > high) return {};
   std::vector<Vec2> shifts;
-  for (float step = 0; centre - step >= low || centre + step <= high; step += BubbleStep) {
+  // Counted in whole steps: a float that is added up can stop short or stall.
+  for (int count = 0;; ++count) {
+    const float step = static_cast<float>(count) * BubbleStep;
+    if (!(centre - step >= low || centre + step <= high)) break;
     if (centre + step <= high) shifts.emplace_back(0, step);
     if (step > 0 && centre - step >= low) shifts.emplace_back(0, -step);
   }
@@ -664,6 +667,7 @@ void MapScreenScrollScript::KeepCityNamesClearOf(const std::vector<Rect>& bubble
   const Vec2 scale(map.LocalScale());
   if (scale.x == 0 || scale.y == 0) return;
   std::vector<Rect> areas;
+  areas.reserve(bubbles.size());
   for (const Rect& bubble : bubbles)
     areas.push_back({(bubble.min - at) / scale, (bubble.max - at) / scale});
   Map->KeepNamesClearOf(std::move(areas));
@@ -686,14 +690,16 @@ void MapScreenScrollScript::PlaceRequirementsPopup(const Ref<ReqIconScript>& ico
   const float right = pageRect.max.x - MapSideRoom / 2;
   const float reach = rect.Size().x / 2 - BubbleTipInset;
   std::vector<float> heights{0};
-  for (float step = RequirementsHeightStep;
-       step <= std::max(RequirementsMaxLift, RequirementsMaxDrop); step += RequirementsHeightStep) {
+  const float highest = std::max(RequirementsMaxLift, RequirementsMaxDrop);
+  for (int count = 1; static_cast<float>(count) * RequirementsHeightStep <= highest; ++count) {
+    const float step = static_cast<float>(count) * RequirementsHeightStep;
     if (step <= RequirementsMaxLift) heights.push_back(step);
     if (step <= RequirementsMaxDrop) heights.push_back(-step);
   }
   std::vector<Vec2> shifts;
   for (const float height : heights) {
-    for (float step = 0; step <= reach; step += BubbleStep) {
+    for (int count = 0; static_cast<float>(count) * BubbleStep <= reach; ++count) {
+      const float step = static_cast<float>(count) * BubbleStep;
       for (const float dx : {step, -step}) {
         if (dx == -step && step == 0) continue;
         if (rect.min.x + dx >= left && rect.max.x + dx <= right) shifts.emplace_back(dx, height);

@@ -356,7 +356,8 @@ void WDOfferWallManager::StoreLegacyCreditedIds(const std::set<std::string>& ids
 }
 
 void WDOfferWallManager::CheckPendingOffers(Owner owner, CheckCallback onCheckComplete) {
-  const auto answer = [owner, onCheckComplete](const CurrencyAmounts& result) {
+  const auto answer = [owner = std::move(owner), onCheckComplete = std::move(onCheckComplete)](
+                          const CurrencyAmounts& result) {
     if (owner && onCheckComplete) onCheckComplete(result);
   };
   if (!IsEnabled()) return answer({});
@@ -442,18 +443,19 @@ Routine WDOfferWallManager::MarkOnceStored(std::set<std::string> ids) {
 }
 
 void WDOfferWallManager::MarkClaimed(std::set<std::string> ids) {
-  Tapjoy::Service::MarkRewardsClaimed(this, {ids.begin(), ids.end()},
-                                      [ids](const Tapjoy::MarkRewardsClaimedResponse&) {
-                                        if (User* user = Player()) {
-                                          for (const std::string& id : ids)
-                                            user->RemoveCreditedOfferWallRewardId(id);
-                                        }
-                                        std::set<std::string> legacy = LegacyCreditedIds();
-                                        const size_t before = legacy.size();
-                                        for (const std::string& id : ids) legacy.erase(id);
-                                        if (legacy.size() != before) StoreLegacyCreditedIds(legacy);
-                                      },
-                                      {});
+  const std::vector<std::string> rewardIds(ids.begin(), ids.end());
+  Tapjoy::Service::MarkRewardsClaimed(
+      this, rewardIds,
+      [ids = std::move(ids)](const Tapjoy::MarkRewardsClaimedResponse&) {
+        if (User* user = Player()) {
+          for (const std::string& id : ids) user->RemoveCreditedOfferWallRewardId(id);
+        }
+        std::set<std::string> legacy = LegacyCreditedIds();
+        const size_t before = legacy.size();
+        for (const std::string& id : ids) legacy.erase(id);
+        if (legacy.size() != before) StoreLegacyCreditedIds(legacy);
+      },
+      {});
 }
 
 void WDOfferWallManager::NotifyUserOfEarnedCurrency(const CurrencyAmounts& currencyAmounts,

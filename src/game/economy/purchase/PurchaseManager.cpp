@@ -359,7 +359,7 @@ void PurchaseManager::SetLastStoreItemId(const std::string& id) {
 }
 
 std::string PurchaseManager::GetLocalizedPriceString(const std::string& productId) {
-  const std::string price = WDIAPManager::GetLocalizedPriceString(productId);
+  std::string price = WDIAPManager::GetLocalizedPriceString(productId);
   if (IsUsablePrice(price)) return price;
   const auto item = WDStoreItemManager::Instance
                         ? WDStoreItemManager::Instance->GetWDStoreItemByProductId(productId)

@@ -29,7 +29,7 @@ Ref<TestStoreSheet> TestStoreSheet::Show(
   } catch (const std::exception& e) {
     Logger::Exception(e);
   }
-  const Ref<TestStoreSheet> script = object ? object->Get<TestStoreSheet>() : nullptr;
+  Ref<TestStoreSheet> script = object ? object->Get<TestStoreSheet>() : nullptr;
   if (!script) {
     if (object) object->Destroy();
     answer(platform::PurchaseSheet::Answer::Cancel);

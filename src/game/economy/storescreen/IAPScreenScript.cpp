@@ -124,7 +124,7 @@ void IAPScreenScript::BringInNewButtons() {
 }
 
 Ref<Object> IAPScreenScript::PlaceInRow(const Ref<Object>& original) {
-  const Ref<Object> button = Instantiate(original, ButtonContainer);
+  Ref<Object> button = Instantiate(original, ButtonContainer);
   if (!button) return nullptr;
   WDUtils::ResetToZero(button);
   button->SetLocalPosition({_xPos, 0, 0});

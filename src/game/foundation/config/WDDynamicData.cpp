@@ -56,7 +56,7 @@ JsonView WDDynamicData::GetDynamicData() {
   if (!service.dynamicData && service.remoteConfigurationEnabled) service.dynamicData = ReadCache();
   if (service.dynamicData) return *service.dynamicData;
   // Before the static data has been loaded there is no default yet, and nothing to hold on to.
-  const JsonView builtIn = GetDefaultDynamicData();
+  JsonView builtIn = GetDefaultDynamicData();
   if (builtIn.Size() > 0) service.dynamicData = builtIn;
   return builtIn;
 }

@@ -25,8 +25,11 @@ bool StateDecorator::Update() {
   return _isComplete;
 }
 
+// The callback is moved into the state; the check does not see that through try_emplace.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void StateMachine::AddState(const std::string& name, std::shared_ptr<State> state,
                             std::function<void()> onCompleteCallback) {
+  // NOLINTEND(performance-unnecessary-value-param)
   if (!_states.try_emplace(name, std::move(state), std::move(onCompleteCallback)).second) {
     throw std::invalid_argument("State " + name + " was added twice");
   }

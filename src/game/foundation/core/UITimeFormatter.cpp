@@ -28,6 +28,7 @@ std::vector<Amount> AmountsOf(TimeSpan t) {
 
 std::string Join(const std::vector<Amount>& amounts) {
   std::vector<std::string> texts;
+  texts.reserve(amounts.size());
   for (const auto& [count, unitKey] : amounts)
     texts.push_back(std::to_string(count) + iLoc::T(unitKey).ToString());
   return fmt::to_string(fmt::join(texts, " "));

@@ -112,7 +112,7 @@ std::string DebugRaceSimManager::ReportRaceResult(bool didUserWin, const Paramet
   }
 
   const platform::DataFolder& files = platform::Current().Files();
-  const std::string fileName = stamp + ".txt";
+  std::string fileName = stamp + ".txt";
   files.Replace(fileName, report);
 
   std::string aggregate = files.Read(AggregateFileName).value_or("");

@@ -38,7 +38,7 @@ void IntroState::StateStart() {
     } else {
       if (HorseManager::Instance) HorseManager::Instance->StartHorsesWalkingToGate();
       const bool isFinale =
-          type == RaceType::RACE_SEASONAL && mission->idx % SEASON_FINALE_EVERY == 0;
+          type == RaceType::RACE_SEASONAL && mission && mission->idx % SEASON_FINALE_EVERY == 0;
       if (type == RaceType::RACE_MAJOR || isFinale) {
         screen = Screens::SCREEN_MAJORRACEINTRO;
         playBugle = false;
