@@ -41,6 +41,8 @@ constexpr double SeasonHoursAtMost = SeasonHours + 24;
 // times that a player may need at most.
 constexpr int RegionRaces = 25;
 constexpr int MostRacesPerRegionRace = 3;
+// A region that is no walkover costs the player at least one race in this many.
+constexpr int LostRacesAtLeastOneIn = 5;
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -50,7 +52,8 @@ std::string Lower(std::string text) {
 // The driver in a child process, one command and one answer at a time.
 class Game {
  public:
-  Game(const fs::path& driver, const fs::path& folder, uint64_t seed, bool isVerbose)
+  Game(const fs::path& driver, const fs::path& folder, uint64_t seed, const std::string& content,
+       bool isVerbose)
       : _isVerbose(isVerbose) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe");
@@ -65,8 +68,12 @@ class Game {
       close(fromChild[0]);
       const std::string seedText = std::to_string(seed);
       const std::string folderText = folder.string();
-      execl(driver.c_str(), driver.c_str(), "--data-dir", folderText.c_str(), "--seed",
-            seedText.c_str(), static_cast<char*>(nullptr));
+      if (content.empty())
+        execl(driver.c_str(), driver.c_str(), "--data-dir", folderText.c_str(), "--seed",
+              seedText.c_str(), static_cast<char*>(nullptr));
+      else
+        execl(driver.c_str(), driver.c_str(), "--data-dir", folderText.c_str(), "--seed",
+              seedText.c_str(), "--content", content.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     close(toChild[0]);
@@ -179,6 +186,11 @@ struct Tally {
   int won = 0;
   int lost = 0;
   int upgrades = 0;
+  // The circuit races among them.
+  int circuits = 0;
+  // The cash that the region began with, and what its upgrades cost.
+  long brought = 0;
+  long spent = 0;
 };
 
 class Bot {
@@ -202,6 +214,7 @@ class Bot {
     _tally = &tally;
     _region = region;
     int majorRefusedAtCash = -1;
+    tally.brought = _game.Save()["user"].value("cash", 0L);
     while (!IsDefeated(region)) {
       if (tally.won + tally.lost >= MostRacesInRegion) return false;
       GoToMap(region);
@@ -223,7 +236,10 @@ class Bot {
       if (circuitsLeft) {
         const auto outcome = Race("CircuitRaceButton");
         if (outcome == Outcome::Lost) BuyUpgrades(region);
-        if (outcome != Outcome::Refused) majorRefusedAtCash = -1;
+        if (outcome != Outcome::Refused) {
+          ++tally.circuits;
+          majorRefusedAtCash = -1;
+        }
         continue;
       }
       // Nothing to race until the horse is better: wait for deliveries, or race the stakes for
@@ -640,7 +656,10 @@ class Bot {
       }
       Dismiss(sight);
       hasBought = true;
-      if (_tally) ++_tally->upgrades;
+      if (_tally) {
+        ++_tally->upgrades;
+        if (region != SeasonRegion) _tally->spent += cash - _game.Save()["user"].value("cash", 0L);
+      }
     }
     _game.Do("back");
     _game.Do("wait 1.5");
@@ -813,6 +832,7 @@ int main(int argc, char** argv) {
   bool isSeason = false;
   bool isVerbose = false;
   bool keepsFolder = false;
+  std::string content;
   CLI::App commandLine("Plays the career by taps and prints races, days and balances per region");
   commandLine.add_option("--regions", regions, "Regions to play, from the first")
       ->check(CLI::Range(1, 10));
@@ -820,18 +840,23 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--season", isSeason, "Plays the race season too");
   commandLine.add_flag("--verbose", isVerbose, "Writes every command and answer to stderr");
   commandLine.add_flag("--keep", keepsFolder, "Keeps the player's data folder");
+  commandLine.add_option("--content", content, "A folder of content to lay over the game's own")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(commandLine, argc, argv);
 
   const fs::path driver = fs::canonical("/proc/self/exe").parent_path() / "stallory-drive";
   const fs::path folder = NewDataFolder();
   bool isWell = true;
   std::vector<std::string> outOfBounds;
+  // Regions that lost fewer than one race in five, or needed no circuit race: not faults.
+  std::vector<std::string> notes;
   try {
-    Game game(driver, folder, seed, isVerbose);
+    Game game(driver, folder, seed, content, isVerbose);
     Bot bot(game, isVerbose);
     bot.Tutorial();
-    fmt::print("{:<7} {:>5} {:>5} {:>5} {:>8} {:>7} {:>9} {:>6} {:>6}\n", "region", "races", "won",
-               "lost", "upgrades", "days", "cash", "shoes", "tokens");
+    fmt::print("{:<7} {:>5} {:>5} {:>5} {:>7} {:>8} {:>9} {:>9} {:>7} {:>9} {:>6} {:>6}\n",
+               "region", "races", "won", "lost", "circuit", "upgrades", "brought", "spent", "days",
+               "cash", "shoes", "tokens");
     for (int region = 1; region <= regions && isWell; ++region) {
       // A region's days count from the end of the one before, the raising of its horse included.
       const double startDays = region == 1 ? 0 : bot.Days();
@@ -848,11 +873,16 @@ int main(int argc, char** argv) {
         outOfBounds.push_back(fmt::format("region {} took {} races", region, races));
       } else if (tally.lost == 0 && tally.upgrades == 0) {
         outOfBounds.push_back(fmt::format("region {} was a walkover", region));
+      } else if (tally.lost * LostRacesAtLeastOneIn < races || tally.circuits == 0) {
+        // A contest loses some races and needs the circuit's prizes for the majors' upgrades.
+        notes.push_back(fmt::format("region {} lost {} of {} races, in {} circuit races", region,
+                                    tally.lost, races, tally.circuits));
       }
-      fmt::print("{:<7} {:>5} {:>5} {:>5} {:>8} {:>7.2f} {:>9} {:>6} {:>6}{}\n", region,
-                 tally.won + tally.lost, tally.won, tally.lost, tally.upgrades,
-                 bot.Days() - startDays, user.value("cash", 0L), user.value("premium", 0L),
-                 user.value("seasonal", 0L), isWell ? "" : "  gave up");
+      fmt::print("{:<7} {:>5} {:>5} {:>5} {:>7} {:>8} {:>9} {:>9} {:>7.2f} {:>9} {:>6} {:>6}{}\n",
+                 region, tally.won + tally.lost, tally.won, tally.lost, tally.circuits,
+                 tally.upgrades, tally.brought, tally.spent, bot.Days() - startDays,
+                 user.value("cash", 0L), user.value("premium", 0L), user.value("seasonal", 0L),
+                 isWell ? "" : "  gave up");
       std::cout.flush();
       fflush(stdout);
     }
@@ -866,6 +896,7 @@ int main(int argc, char** argv) {
       if (bot.seasonHours > SeasonHours)
         outOfBounds.push_back(fmt::format("the season took {:.0f} hours", bot.seasonHours));
     }
+    for (const std::string& note : notes) fmt::print("easy: {}\n", note);
     for (const std::string& bound : outOfBounds) fmt::print("out of bounds: {}\n", bound);
     isWell = isWell && outOfBounds.empty();
     game.Ask("log");
