@@ -584,6 +584,10 @@ int BenchRaces(int races, int firstMeasured, bool isDrawn) {
   for (const char* key : {"rss_mb", "heap_in_use_mb"}) {
     const double before = first[key].get<double>();
     const double after = last[key].get<double>();
+    if (before <= 0) {  // An allocator that reports no heap, such as the sanitizers'.
+      std::cout << fmt::format("{}: not measured\n", key);
+      continue;
+    }
     const double growth = (after - before) / before;
     std::cout << fmt::format("{}: {:.1f} after race {}, {:.1f} after race {}: {:+.1f} %\n", key,
                              before, first["races"].get<int>(), after, last["races"].get<int>(),
