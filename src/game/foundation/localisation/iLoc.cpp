@@ -135,6 +135,11 @@ void iLoc::ReadRecord(const MainRecord& mainRecord) {
   _SetLanguage(FindLanguage(&LanguageInfo::name, name).language);
 }
 
+std::shared_ptr<engine::TextAsset> iLoc::CurLanguageTable() const {
+  if (!config) return nullptr;
+  return (*config).*FindLanguage(&LanguageInfo::language, _curLanguage).table;
+}
+
 void iLoc::LoadLanguage(Language language) {
   const LanguageInfo& info = FindLanguage(&LanguageInfo::language, language);
   _curLanguage = language;

@@ -46,6 +46,8 @@ class iLoc : public RecordWriter {
   static std::string LocaleFor(Language language);
 
   Language CurLanguage() const { return _curLanguage; }
+  // The current language's table of texts, as the configuration names it; null without one.
+  std::shared_ptr<engine::TextAsset> CurLanguageTable() const;
   void SetLanguage(Language language);
   // The same, without marking the save dirty.
   void _SetLanguage(Language language);

@@ -38,36 +38,6 @@ void ReadWhatTheRaceShows() {
   WDCore::AssetLoader::Load<Object>("Prefabs/" + std::string(Screens::SCREEN_GAMEPLAYHUD));
 }
 
-std::shared_ptr<TextAsset> LanguageTableText(const iLoc& loc) {
-  if (!loc.config) return nullptr;
-  const LocalizationConfig& config = *loc.config;
-  switch (loc.CurLanguage()) {
-    case iLoc::Language::English:
-      return config.TextEnglish;
-    case iLoc::Language::French:
-      return config.TextFrench;
-    case iLoc::Language::Italian:
-      return config.TextItalian;
-    case iLoc::Language::German:
-      return config.TextGerman;
-    case iLoc::Language::Spanish:
-      return config.TextSpanish;
-    case iLoc::Language::Chinese:
-      return config.TextChinese;
-    case iLoc::Language::Japanese:
-      return config.TextJapanese;
-    case iLoc::Language::Arabic:
-      return config.TextArabic;
-    case iLoc::Language::Portuguese:
-      return config.TextPortuguese;
-    case iLoc::Language::Russian:
-      return config.TextRussian;
-    case iLoc::Language::Turkish:
-      return config.TextTurkish;
-  }
-  return nullptr;
-}
-
 // The fonts' later faces are otherwise read when a character first needs them, which may be in the
 // race. Only those that the race's texts need are read: the language's, and the horses' names,
 // which may be another player's in another script. A fallback for other scripts is several
@@ -75,7 +45,7 @@ std::shared_ptr<TextAsset> LanguageTableText(const iLoc& loc) {
 void ReadFacesThatTheRaceNeeds() {
   std::string texts;
   if (iLoc::Instance) {
-    if (const auto table = LanguageTableText(*iLoc::Instance)) texts = table->text;
+    if (const auto table = iLoc::Instance->CurLanguageTable()) texts = table->text;
     // Each of its paragraphs opens with a right-to-left mark.
     if (iLoc::Instance->CurLanguage() == iLoc::Language::Arabic) texts += "\u200F";
   }
